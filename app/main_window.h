@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The main window "Kurvalon".
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "curves/extended.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace kurvalon {
+
+// f, f', f'', f'''.
+enum class CurveKind { F0, F1, F2, F3 };
+
+constexpr int derivativeOrder(CurveKind kind)
+{
+    return static_cast<int>(kind);
+}
+
+// The coefficients of x^5 down to the constant term, as read from Edit1 .. Edit6.
+struct CoefficientSet
+{
+    double a5 = 0;
+    double a4 = 0;
+    double a3 = 0;
+    double a2 = 0;
+    double a1 = 0;
+    double a0 = 0;
+};
+
+// The one record the curve commands share. All zero at start-up and never reset: each command
+// overwrites exactly what it reads, and the plotter writes x and y for every column.
+struct PlotState
+{
+    CoefficientSet coefficients;
+    std::int32_t faktor = 0;
+    double x = 0;
+    std::int32_t y = 0;
+};
+
+// A kind's polynomial by the power rule, highest power first: 6 - k entries for kind Fk. Every
+// entry is the exact product of a double and 1, 2, 3, 4, 5, 6, 12, 20, 24 or 60; long double
+// holds it without rounding, also beyond the double range.
+struct CurvePolynomial
+{
+    std::array<long double, 6> entries {};
+    std::size_t count = 0;
+
+    std::span<const long double> highestFirst() const { return {entries.data(), count}; }
+};
+
+CurvePolynomial curveCoefficients(CurveKind kind, const CoefficientSet &coefficients);
+
+// The kind's polynomial at x times faktor, unrounded. Each term of power j is its coefficient
+// multiplied by x j times from the left; the terms are summed highest power first, the constant
+// last, and the sum is multiplied by faktor. Every intermediate is long double: with doubles,
+// terms that cancel can move a sample by dozens of rows.
+long double evaluateCurve(CurveKind kind, const CoefficientSet &coefficients, double x,
+                          std::int32_t faktor);
+
+// The entry fields by number: 1 .. 6 are Edit1 .. Edit6 (a5 .. a0), 7 is Edit7 (faktor).
+using FieldReader = std::function<std::string(int fieldNumber)>;
+constexpr int factorField = 7;
+
+// Converts the fields 1 .. count (3 to 6) in order into a5, a4, ..., storing each value as soon
+// as its own conversion succeeds; then, withFactor, field 7 into faktor. The first failed
+// conversion throws (ConvertError, OverflowError) and leaves it and every later field unstored.
+void readCoefficients(PlotState &state, int count, bool withFactor, const FieldReader &fields,
+                      char decimalSeparator);
+
+// How many coefficient fields the kind needs: 6 for f down to 3 for f'''.
+constexpr int fieldCount(CurveKind kind)
+{
+    return 6 - derivativeOrder(kind);
+}
+
+} // namespace kurvalon

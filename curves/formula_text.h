@@ -1,0 +1,14 @@
+#pragma once
+
+#include "curves/curve_model.h"
+
+#include <string>
+
+namespace kurvalon {
+
+// The formula line of f', f'' or f''' (F1 .. F3), UTF-8, the prime being "´" (U+00B4):
+//   formulaText(F1, {1, 1, 1, 1, 2, 1}, ',') -> "f´ (x)= 5*x^4+4*x^3+3*x^2+2*x+2"
+// Every term is written, a negative coefficient right after the "+" ("+-4*x^3").
+std::string formulaText(CurveKind kind, const CoefficientSet &coefficients, char decimalSeparator);
+
+} // namespace kurvalon

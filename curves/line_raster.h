@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace kurvalon {
+
+// Calls plot(x, y) for each pixel of the one-pixel line from (x0, y0) to (x1, y1), the end pixel
+// left out, that lies inside [0, width) x [0, height), in order from the start. The pixels are
+// those of the whole line (clipping never moves them), and the work is bounded by the clip size,
+// not by the line's length: any 32-bit end points are allowed.
+void rasterLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                std::int32_t width, std::int32_t height,
+                const std::function<void(std::int32_t x, std::int32_t y)> &plot);
+
+} // namespace kurvalon

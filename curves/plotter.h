@@ -1,0 +1,41 @@
+#pragma once
+
+#include "curves/curve_model.h"
+#include "curves/drawing_surface.h"
+
+namespace kurvalon {
+
+// The pen colour of each kind: f black, f' red, f'' aqua, f''' green.
+TColor curveColor(CurveKind kind);
+
+// Client 595 x 364 at (193, 349): height, width, left, top, in that order.
+void applyNormalPreset(DrawingSurface &surface);
+// Client 1024 x 768 at (0, 0): left, top, height, width, in that order.
+void applyFullScreenPreset(DrawingSurface &surface);
+
+// The horizontal axis from (0, cy) to (W, cy), then the vertical one from (cx, H) up to (cx, 0),
+// in the current pen colour; W, H are the outer size, cx = W / 2, cy = H / 2.
+void drawAxes(DrawingSurface &surface);
+
+// One sample per column i = 0 .. W: x = (i - cx) / faktor in long double rounded to a double
+// (stored in state.x), s = evaluateCurve(...), r = s rounded half to even. Samples with
+// -cy <= r <= cy are drawn to at row cy - r (column 0 only moves there); any other sample only
+// moves the pen, to that row clamped into the 32-bit range, whatever its size. faktor 0 throws
+// ZeroDivideError at the first column, or InvalidOpError when that column is 0 / 0.
+void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state);
+
+// Reads the kind's fields and the factor, shows the surface, draws the axes in black and traces
+// the curve in its colour.
+void plotCurve(CurveKind kind, DrawingSurface &surface, PlotState &state, const FieldReader &fields,
+               char decimalSeparator);
+
+// "f zeichnen" .. "f''' zeichnen": the normal preset, then plotCurve.
+void plotSingleCurve(CurveKind kind, DrawingSurface &surface, PlotState &state,
+                     const FieldReader &fields, char decimalSeparator);
+// "FullScreen": repaint, the full-screen preset, then f''', f'', f' and f, each read afresh.
+void plotFullScreen(DrawingSurface &surface, PlotState &state, const FieldReader &fields,
+                    char decimalSeparator);
+// "Clear": repaint.
+void clearDrawing(DrawingSurface &surface);
+
+} // namespace kurvalon

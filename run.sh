@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Kurvalon and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh build -DKURVALON_WERROR=OFF
+exec build/app/kurvalon "$@"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+echo "== format check"
+sources=$(find curves app about tests bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
+echo "$sources" | xargs clang-format --dry-run --Werror
+
+echo "== build"
+scripts/build.sh build -DKURVALON_WERROR=ON
+
+echo "== tests"
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
+
+echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/build.sh build-asan -DKURVALON_WERROR=ON -DKURVALON_CORE_ONLY=ON -DKURVALON_SANITIZE=ON
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300
