@@ -1,7 +1,10 @@
 #include "about/about_window.h"
 
-TForm3::TForm3(QWidget *parent)
-    : QWidget(parent)
+#include "about/url_opener.h"
+
+TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
+    : mainWindow(mainWindow)
+    , opener(opener)
 {
     setWindowTitle(QStringLiteral("About"));
 }

@@ -2,11 +2,18 @@
 
 #include <QWidget>
 
-// The About window.
+class UrlOpener;
+
+// The About window: author, contact and the web page. A top-level window of its own, standing in
+// for the hidden main window.
 class TForm3 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget *parent = nullptr);
+    TForm3(QWidget &mainWindow, UrlOpener &opener);
+
+private:
+    QWidget &mainWindow;
+    UrlOpener &opener;
 };

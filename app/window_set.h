@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+class TForm1;
+class TForm2;
+class TForm3;
+class UrlOpener;
+
+// The program's three windows, alive for the whole run: created in the order Form1 (main),
+// Form2 (drawing), Form3 (About), all hidden. Commands reach the others through it.
+class WindowSet
+{
+public:
+    explicit WindowSet(UrlOpener &opener);
+    ~WindowSet();
+    WindowSet(const WindowSet &) = delete;
+    WindowSet &operator=(const WindowSet &) = delete;
+
+    TForm1 &form1() const { return *mainWindow; }
+    TForm2 &form2() const { return *drawingWindow; }
+    TForm3 &form3() const { return *aboutWindow; }
+
+private:
+    std::unique_ptr<TForm1> mainWindow;
+    TForm2 *drawingWindow = nullptr; // a transient child window of the main window, owned by it
+    std::unique_ptr<TForm3> aboutWindow;
+};
