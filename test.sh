@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
+fuzz_seconds=5; [ "${1:-}" = --fuzz ] && fuzz_seconds=60
 scripts/install-deps.sh
 
 echo "== format check"
@@ -17,3 +18,6 @@ ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DKURVALON_WERROR=ON -DKURVALON_CORE_ONLY=ON -DKURVALON_SANITIZE=ON
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300
+
+echo "== fuzzing the core, ${fuzz_seconds} s per target"
+scripts/fuzz.sh "$fuzz_seconds"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of the core (clang, AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs each for SECONDS (default 5). Corpora grow in build-fuzz/corpus/<target> from run to
+# run; a finding is saved as build-fuzz/findings/<target>-crash-* and makes the script fail.
+# Usage: scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-5}
+dir=build-fuzz
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DKURVALON_FUZZ=ON -DKURVALON_WERROR=ON >/dev/null
+cmake --build "$dir" -j"$(nproc)"
+
+failed=()
+for target in "$dir"/fuzz/*_fuzz; do
+    name=$(basename "$target")
+    corpus="$dir/corpus/$name"
+    findings="$dir/findings"
+    log="$dir/$name.log"
+    mkdir -p "$corpus" "$findings"
+    status=0
+    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$findings/$name-" "$corpus" >"$log" 2>&1 || status=$?
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    if [ "$status" -eq 0 ]; then
+        echo "$name: ${executions:-?} executions in ${seconds} s, no finding"
+    else
+        echo "$name: FINDING after ${executions:-?} executions (exit $status); the report:"
+        if ! grep -m 1 -A 1 '^\*\*\* property violated' "$log"; then
+            grep -m 3 -E 'runtime error|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|^SUMMARY' "$log" || true
+        fi
+        ls -t "$findings/$name-"* 2>/dev/null | head -n 1 | sed 's/^/    input: /'
+        failed+=("$name")
+    fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "Fuzzing found faults in: ${failed[*]} (full logs in $dir/<target>.log)" >&2
+    exit 1
+fi
