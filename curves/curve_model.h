@@ -60,6 +60,10 @@ CurvePolynomial curveCoefficients(CurveKind kind, const CoefficientSet &coeffici
 long double evaluateCurve(CurveKind kind, const CoefficientSet &coefficients, double x,
                           std::int32_t faktor);
 
+// evaluateCurve on a polynomial formed once, for callers that sample it many times; the result
+// is bit for bit that of evaluateCurve with the coefficients the polynomial came from.
+long double evaluatePolynomial(const CurvePolynomial &polynomial, double x, std::int32_t faktor);
+
 // The entry fields by number: 1 .. 6 are Edit1 .. Edit6 (a5 .. a0), 7 is Edit7 (faktor).
 using FieldReader = std::function<std::string(int fieldNumber)>;
 constexpr int factorField = 7;
