@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Start-up time (process start to main window mapped) and peak memory of Kurvalon, side by side
+# with a bare Qt 6 Widgets window built here with the same compiler and build type: the floor.
+# Runs under its own Xvfb without a window manager. Prints medians; asserts nothing.
+# Usage: bench/startup.sh [BUILD_DIR [RUNS]]   (default: build, 10 runs each)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-10}
+hold_ms=300
+
+[ -x "$build/app/kurvalon" ] || scripts/build.sh "$build"
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+helpers="$build/startup-helpers"
+cmake -S bench/startup -B "$helpers" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" \
+    -DCMAKE_BUILD_TYPE="${build_type:-RelWithDebInfo}" >/dev/null
+cmake --build "$helpers" >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd lets Xvfb pick a free display number and tell it once it accepts connections.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+measure() { # NAME PROGRAM: one run, appends "ms KiB" to $work/NAME
+    "$helpers/map_waiter" Kurvalon "$hold_ms" "$2" >>"$work/$1" 2>>"$work/$1.log"
+}
+# One unmeasured run each fills the page cache, then the two alternate.
+"$helpers/map_waiter" Kurvalon 0 "$helpers/bare_window" >/dev/null 2>&1
+"$helpers/map_waiter" Kurvalon 0 "$build/app/kurvalon" >/dev/null 2>&1
+for _ in $(seq "$runs"); do
+    measure bare "$helpers/bare_window"
+    measure kurvalon "$build/app/kurvalon"
+done
+
+median() { # COLUMN FILE
+    cut -d' ' -f"$1" "$2" | sort -g | awk '{ v[NR] = $1 } END {
+        if (NR == 0) { print "nan"; exit }
+        if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+report() { # NAME LABEL
+    printf '%-22s %4d runs   start-up median %8.1f ms   peak memory median %7.0f KiB\n' "$2" \
+        "$(wc -l <"$work/$1")" "$(median 1 "$work/$1")" "$(median 2 "$work/$1")"
+}
+echo "Start-up to main window mapped, and peak resident memory (VmHWM), under Xvfb:"
+report bare "bare Qt 6 window"
+report kurvalon "Kurvalon"
+awk -v bt="$(median 1 "$work/bare")" -v kt="$(median 1 "$work/kurvalon")" \
+    -v bm="$(median 2 "$work/bare")" -v km="$(median 2 "$work/kurvalon")" \
+    'BEGIN { printf "ratio to the floor: start-up %.2f, memory %.2f\n", kt / bt, km / bm }'
+for name in bare kurvalon; do
+    [ -s "$work/$name.log" ] && { echo "-- messages of $name:"; sort -u "$work/$name.log"; }
+done
+exit 0

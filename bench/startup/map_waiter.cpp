@@ -1,0 +1,145 @@
+// Starts a program and reports how long it took until its top-level window with the given title
+// was mapped on the X server, and the program's peak resident memory just before it is closed.
+// Usage: map_waiter TITLE HOLD_MS PROGRAM [ARGS...]
+// Prints one line: "<milliseconds> <peak KiB>". Needs a server without a window manager, so that
+// top-level windows are children of the root window.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+double secondsSince(const timespec &start)
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec - start.tv_sec)
+        + static_cast<double>(now.tv_nsec - start.tv_nsec) * 1e-9;
+}
+
+bool hasTitle(Display *display, Window window, const char *title)
+{
+    char *name = nullptr;
+    if (XFetchName(display, window, &name) == 0 || name == nullptr)
+        return false;
+    const bool same = std::strcmp(name, title) == 0;
+    XFree(name);
+    return same;
+}
+
+// VmHWM is the peak resident set size so far, in KiB.
+long peakResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+bool waitForExit(pid_t pid, int timeoutMs)
+{
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+// A close request as a window manager sends it: the program ends as if its close box were clicked.
+void requestClose(Display *display, Window window)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s TITLE HOLD_MS PROGRAM [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    const char *title = argv[1];
+    const int holdMs = std::atoi(argv[2]);
+    Display *display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "cannot open the display\n");
+        return 2;
+    }
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    timespec start {};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ConnectionNumber(display));
+        execvp(argv[3], argv + 3);
+        std::perror("exec");
+        _exit(127);
+    }
+
+    Window mapped = 0;
+    double seconds = 0;
+    pollfd connection {ConnectionNumber(display), POLLIN, 0};
+    while (mapped == 0 && secondsSince(start) < 20) {
+        if (XPending(display) == 0) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                std::fprintf(stderr, "%s ended before its window was mapped\n", argv[3]);
+                return 1;
+            }
+            poll(&connection, 1, 100);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && event.xmap.event == root
+            && hasTitle(display, event.xmap.window, title)) {
+            seconds = secondsSince(start);
+            mapped = event.xmap.window;
+        }
+    }
+    if (mapped == 0) {
+        std::fprintf(stderr, "no window titled \"%s\" was mapped within 20 s\n", title);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return 1;
+    }
+
+    // Let the first paint happen, so that its memory counts.
+    usleep(static_cast<useconds_t>(holdMs) * 1000U);
+    const long peak = peakResidentKiB(pid);
+    requestClose(display, mapped);
+    if (!waitForExit(pid, 5000)) {
+        std::fprintf(stderr, "%s did not end on a close request\n", argv[3]);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    std::printf("%.3f %ld\n", seconds * 1000.0, peak);
+    XCloseDisplay(display);
+    return 0;
+}
