@@ -1,67 +1,163 @@
 #include "curves/plotter.h"
 
+#include "curves/errors.h"
+
+#include <cmath>
+#include <limits>
+
 namespace kurvalon {
+
+namespace {
+
+constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t clampToInt32(std::int64_t value)
+{
+    if (value < int32Min) {
+        return int32Min;
+    }
+    if (value > int32Max) {
+        return int32Max;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// Where a sample goes: its y as stored in PlotState, its row, and whether it is drawn to.
+struct Sample
+{
+    std::int32_t y;
+    std::int32_t row;
+    bool inBand;
+};
+
+Sample placeSample(long double scaled, std::int32_t cy)
+{
+    // rintl rounds half to even under the default rounding mode. 2^63 is exactly representable,
+    // so the range test is exact and the conversion below never overflows.
+    const long double rounded = std::rint(scaled);
+    if (!(rounded >= -0x1p63L && rounded < 0x1p63L)) {
+        // Infinite, NaN or beyond int64: outside the band on its side (NaN counts as above).
+        const bool below = rounded < 0;
+        return {below ? int32Min : int32Max, below ? int32Max : int32Min, false};
+    }
+    const auto r = static_cast<std::int64_t>(rounded);
+    // Row cy - r without overflow: any |r| above 2^40 lies far beyond the clamp anyway.
+    constexpr std::int64_t farAway = std::int64_t {1} << 40;
+    const std::int64_t row = r > farAway ? -farAway : r < -farAway ? farAway : cy - r;
+    // y keeps the low 32 bits of r, as the stored sample always has.
+    const auto y = static_cast<std::int32_t>(static_cast<std::uint32_t>(r));
+    return {y, clampToInt32(row), -std::int64_t {cy} <= r && r <= cy};
+}
+
+} // namespace
 
 TColor curveColor(CurveKind kind)
 {
-    (void)kind;
+    switch (kind) {
+    case CurveKind::F0:
+        return clBlack;
+    case CurveKind::F1:
+        return clRed;
+    case CurveKind::F2:
+        return clAqua;
+    case CurveKind::F3:
+        return clGreen;
+    }
     return clBlack;
 }
 
 void applyNormalPreset(DrawingSurface &surface)
 {
-    (void)surface;
+    surface.setClientHeight(364);
+    surface.setClientWidth(595);
+    surface.setLeft(193);
+    surface.setTop(349);
 }
 
 void applyFullScreenPreset(DrawingSurface &surface)
 {
-    (void)surface;
+    surface.setLeft(0);
+    surface.setTop(0);
+    surface.setClientHeight(768);
+    surface.setClientWidth(1024);
 }
 
 void drawAxes(DrawingSurface &surface)
 {
-    (void)surface;
+    const std::int32_t width = surface.outerWidth();
+    const std::int32_t height = surface.outerHeight();
+    const std::int32_t cx = width / 2;
+    const std::int32_t cy = height / 2;
+    surface.moveTo(0, cy);
+    surface.lineTo(width, cy);
+    surface.moveTo(cx, height);
+    surface.lineTo(cx, 0);
 }
 
 void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state)
 {
-    (void)kind;
-    (void)surface;
-    (void)state;
+    const std::int32_t width = surface.outerWidth();
+    const std::int32_t cx = width / 2;
+    const std::int32_t cy = surface.outerHeight() / 2;
+    const std::int32_t faktor = state.faktor;
+    // The coefficients cannot change during the trace: form the polynomial once.
+    const CurvePolynomial polynomial = curveCoefficients(kind, state.coefficients);
+
+    // 64-bit counter: the loop runs up to W inclusive, and W may be INT32_MAX.
+    for (std::int64_t column = 0; column <= width; ++column) {
+        // i - cx lies in [-W/2, W - W/2]: always a 32-bit value.
+        const auto offset = static_cast<std::int32_t>(column - cx);
+        if (faktor == 0) {
+            if (offset == 0) {
+                throw InvalidOpError();
+            }
+            throw ZeroDivideError();
+        }
+        state.x = static_cast<double>(static_cast<long double>(offset)
+                                      / static_cast<long double>(faktor));
+        const Sample sample = placeSample(evaluatePolynomial(polynomial, state.x, faktor), cy);
+        state.y = sample.y;
+        const auto i = static_cast<std::int32_t>(column);
+        if (column != 0 && sample.inBand) {
+            surface.lineTo(i, sample.row);
+        } else {
+            surface.moveTo(i, sample.row);
+        }
+    }
 }
 
 void plotCurve(CurveKind kind, DrawingSurface &surface, PlotState &state, const FieldReader &fields,
                char decimalSeparator)
 {
-    (void)kind;
-    (void)surface;
-    (void)state;
-    (void)fields;
-    (void)decimalSeparator;
+    readCoefficients(state, fieldCount(kind), true, fields, decimalSeparator);
+    surface.show();
+    surface.setPenColor(clBlack);
+    drawAxes(surface);
+    surface.setPenColor(curveColor(kind));
+    traceCurve(kind, surface, state);
 }
 
 void plotSingleCurve(CurveKind kind, DrawingSurface &surface, PlotState &state,
                      const FieldReader &fields, char decimalSeparator)
 {
-    (void)kind;
-    (void)surface;
-    (void)state;
-    (void)fields;
-    (void)decimalSeparator;
+    applyNormalPreset(surface);
+    plotCurve(kind, surface, state, fields, decimalSeparator);
 }
 
 void plotFullScreen(DrawingSurface &surface, PlotState &state, const FieldReader &fields,
                     char decimalSeparator)
 {
-    (void)surface;
-    (void)state;
-    (void)fields;
-    (void)decimalSeparator;
+    surface.repaint();
+    applyFullScreenPreset(surface);
+    for (const CurveKind kind : {CurveKind::F3, CurveKind::F2, CurveKind::F1, CurveKind::F0}) {
+        plotCurve(kind, surface, state, fields, decimalSeparator);
+    }
 }
 
 void clearDrawing(DrawingSurface &surface)
 {
-    (void)surface;
+    surface.repaint();
 }
 
 } // namespace kurvalon

@@ -20,8 +20,11 @@ void drawAxes(DrawingSurface &surface);
 // One sample per column i = 0 .. W: x = (i - cx) / faktor in long double rounded to a double
 // (stored in state.x), s = evaluateCurve(...), r = s rounded half to even. Samples with
 // -cy <= r <= cy are drawn to at row cy - r (column 0 only moves there); any other sample only
-// moves the pen, to that row clamped into the 32-bit range, whatever its size. faktor 0 throws
-// ZeroDivideError at the first column, or InvalidOpError when that column is 0 / 0.
+// moves the pen, to that row clamped into the 32-bit range, whatever its size. A scaled value
+// that is not finite or whose r does not fit int64 is such a sample too, on its own side (NaN
+// above): no error. state.y is the low 32 bits of r (2^32 + 100 gives 100), or INT32_MAX /
+// INT32_MIN when r does not fit int64. faktor 0 throws ZeroDivideError at the first column, or
+// InvalidOpError when that column is 0 / 0 (cx = 0); a negative W has no columns and no error.
 void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state);
 
 // Reads the kind's fields and the factor, shows the surface, draws the axes in black and traces

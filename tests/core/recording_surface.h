@@ -1,0 +1,161 @@
+#pragma once
+
+#include "curves/drawing_surface.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+namespace kurvalon::recording {
+
+enum class Op {
+    SetClientHeight,
+    SetClientWidth,
+    SetLeft,
+    SetTop,
+    Show,
+    Repaint,
+    SetPenColor,
+    MoveTo,
+    LineTo,
+};
+
+// One call on the surface with its arguments (a colour travels in a).
+struct Call
+{
+    Op op;
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+
+    bool operator==(const Call &) const = default;
+};
+
+inline Call clientHeight(std::int32_t height)
+{
+    return {Op::SetClientHeight, height};
+}
+inline Call clientWidth(std::int32_t width)
+{
+    return {Op::SetClientWidth, width};
+}
+inline Call left(std::int32_t x)
+{
+    return {Op::SetLeft, x};
+}
+inline Call top(std::int32_t y)
+{
+    return {Op::SetTop, y};
+}
+inline Call show()
+{
+    return {Op::Show};
+}
+inline Call repaint()
+{
+    return {Op::Repaint};
+}
+inline Call penColor(TColor color)
+{
+    return {Op::SetPenColor, color};
+}
+inline Call moveTo(std::int32_t x, std::int32_t y)
+{
+    return {Op::MoveTo, x, y};
+}
+inline Call lineTo(std::int32_t x, std::int32_t y)
+{
+    return {Op::LineTo, x, y};
+}
+
+inline std::ostream &operator<<(std::ostream &out, const Call &call)
+{
+    switch (call.op) {
+    case Op::SetClientHeight:
+        return out << "clientHeight(" << call.a << ")";
+    case Op::SetClientWidth:
+        return out << "clientWidth(" << call.a << ")";
+    case Op::SetLeft:
+        return out << "left(" << call.a << ")";
+    case Op::SetTop:
+        return out << "top(" << call.a << ")";
+    case Op::Show:
+        return out << "show()";
+    case Op::Repaint:
+        return out << "repaint()";
+    case Op::SetPenColor:
+        return out << "penColor(0x" << std::hex << call.a << std::dec << ")";
+    case Op::MoveTo:
+        return out << "moveTo(" << call.a << ", " << call.b << ")";
+    case Op::LineTo:
+        return out << "lineTo(" << call.a << ", " << call.b << ")";
+    }
+    return out << "unknown call";
+}
+
+// A DrawingSurface that logs every call in order. Its outer size is the client size plus a frame
+// (8 x 27 by default, so the normal preset gives 603 x 391), or set directly with setOuterSize.
+// Calls beyond recordLimit are only counted, so a fuzzer may trace very wide surfaces.
+class RecordingSurface : public DrawingSurface
+{
+public:
+    std::vector<Call> calls;
+    std::size_t recordLimit = std::numeric_limits<std::size_t>::max();
+    std::size_t unrecordedCalls = 0;
+    std::int32_t frameWidth = 8;
+    std::int32_t frameHeight = 27;
+
+    void setOuterSize(std::int32_t width, std::int32_t height)
+    {
+        m_outerWidth = width;
+        m_outerHeight = height;
+    }
+
+    void setClientHeight(std::int32_t height) override
+    {
+        record({Op::SetClientHeight, height});
+        m_outerHeight = withFrame(height, frameHeight);
+    }
+    void setClientWidth(std::int32_t width) override
+    {
+        record({Op::SetClientWidth, width});
+        m_outerWidth = withFrame(width, frameWidth);
+    }
+    void setLeft(std::int32_t x) override { record({Op::SetLeft, x}); }
+    void setTop(std::int32_t y) override { record({Op::SetTop, y}); }
+    std::int32_t outerWidth() const override { return m_outerWidth; }
+    std::int32_t outerHeight() const override { return m_outerHeight; }
+    void show() override { record({Op::Show}); }
+    void repaint() override { record({Op::Repaint}); }
+    void setPenColor(TColor color) override { record({Op::SetPenColor, color}); }
+    void moveTo(std::int32_t x, std::int32_t y) override { record({Op::MoveTo, x, y}); }
+    void lineTo(std::int32_t x, std::int32_t y) override { record({Op::LineTo, x, y}); }
+
+private:
+    static std::int32_t withFrame(std::int32_t client, std::int32_t frame)
+    {
+        const std::int64_t outer = std::int64_t {client} + frame;
+        if (outer > std::numeric_limits<std::int32_t>::max()) {
+            return std::numeric_limits<std::int32_t>::max();
+        }
+        if (outer < std::numeric_limits<std::int32_t>::min()) {
+            return std::numeric_limits<std::int32_t>::min();
+        }
+        return static_cast<std::int32_t>(outer);
+    }
+
+    void record(const Call &call)
+    {
+        if (calls.size() < recordLimit) {
+            calls.push_back(call);
+        } else {
+            ++unrecordedCalls;
+        }
+    }
+
+    std::int32_t m_outerWidth = 603;
+    std::int32_t m_outerHeight = 391;
+};
+
+} // namespace kurvalon::recording
