@@ -1,0 +1,228 @@
+#include "curves/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kurvalon {
+namespace {
+
+struct FormatCase
+{
+    const char *name;
+    long double value;
+    const char *withComma;
+    const char *withPoint;
+};
+
+// Products are formed in long double, as curveCoefficients forms them: exact.
+constexpr long double times(double value, int multiplier)
+{
+    return static_cast<long double>(value) * multiplier;
+}
+
+const FormatCase formatCases[] = {
+    {"SmallInteger", 5, "5", "5"},
+    {"DecimalFraction", 13.2, "13,2", "13.2"},
+    {"NegativeFraction", -2.25, "-2,25", "-2.25"},
+    {"IntegerWithTrailingZeros", 100, "100", "100"},
+    {"PositiveZero", 0.0L, "0", "0"},
+    {"NegativeZero", -0.0L, "0", "0"},
+    {"Half", 0.5, "0,5", "0.5"},
+    // 0.1 is 0.1000000000000000055..., times 5 is 0.50000000000000002775...: rounded away.
+    {"TenthTimesFive", times(0.1, 5), "0,5", "0.5"},
+    {"FifteenDigitIntegerInFull", 123456789012345, "123456789012345", "123456789012345"},
+    {"FifteenNinesInFull", 999999999999999, "999999999999999", "999999999999999"},
+    {"SixteenDigitIntegerRoundsItsFifteenth", 1234567890123456, "1,23456789012346E15",
+     "1.23456789012346E15"},
+    {"SixteenDigitIntegerCutsItsFifteenth", 1000000000000001, "1E15", "1E15"},
+    {"SixteenDigitNinesCarryIntoSeventeenthDigit", 9999999999999998, "1E16", "1E16"},
+    {"TenToTheFifteenIsScientific", 1e15, "1E15", "1E15"},
+    {"TenToTheTwenty", 1e20, "1E20", "1E20"},
+    // 999999999999999.5: the 16th digit 5 carries through all fifteen nines.
+    {"FifteenNinesAndAHalfCarry", 1e15 - 0.5, "1E15", "1E15"},
+    {"LargestDoubleBelowOne", 0x1.fffffffffffffp-1, "1", "1"},
+    {"LargestLongDoubleBelowOne", 0xf.fffffffffffffffp-4L, "1", "1"},
+    {"SmallestFixedMagnitude", 0.0001, "0,0001", "0.0001"},
+    {"FixedWithLeadingZeros", 0.000123, "0,000123", "0.000123"},
+    {"TenToTheMinusFiveIsScientific", 0.00001, "1E-5", "1E-5"},
+    {"SixTimesTenToTheMinusFive", 0.00006, "6E-5", "6E-5"},
+    {"NegativeTenToTheMinusFive", -0.00001, "-1E-5", "-1E-5"},
+    {"ScientificWithFraction", 1.5e-7, "1,5E-7", "1.5E-7"},
+    {"NinesBelowTheFixedRangeCarryIntoIt", 0.000099999999999999999L, "0,0001", "0.0001"},
+    // A third typed with sixteen threes is the double 0.33333333333333331483; times 3 has
+    // sixteen nines.
+    {"ThirdTimesThree", times(0.3333333333333333, 3), "1", "1"},
+    {"SixtyTimesLargestDouble", times(DBL_MAX, 60), "1,07861588091739E310", "1.07861588091739E310"},
+    {"NegativeSixtyTimesLargestDouble", times(-DBL_MAX, 60), "-1,07861588091739E310",
+     "-1.07861588091739E310"},
+    {"SixtyTimesTenToThe308", times(1e308, 60), "6E309", "6E309"},
+    {"SmallestSubnormalDouble", 0x1p-1074, "4,94065645841247E-324", "4.94065645841247E-324"},
+    {"SixtyTimesSmallestSubnormal", times(0x1p-1074, 60), "2,96439387504748E-322",
+     "2.96439387504748E-322"},
+    {"ThreeTimesSmallestNormal", times(DBL_MIN, 3), "6,6752215755216E-308", "6.6752215755216E-308"},
+    {"NineteenDigitIntegerWithBinaryFraction", 1234567890123456789.0L, "1,23456789012346E18",
+     "1.23456789012346E18"},
+    {"TwentyDigitDouble", 15e18, "1,5E19", "1.5E19"},
+    // Beyond what a product of doubles reaches, the whole long double range is still exact.
+    {"LargestLongDouble", LDBL_MAX, "1,18973149535723E4932", "1.18973149535723E4932"},
+    {"SmallestSubnormalLongDouble", LDBL_TRUE_MIN, "3,64519953188247E-4951",
+     "3.64519953188247E-4951"},
+};
+
+TEST(FormatNumber, WritesTheGeneralFormat)
+{
+    for (const FormatCase &c : formatCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatNumber(c.value, ','), c.withComma);
+        EXPECT_EQ(formatNumber(c.value, '.'), c.withPoint);
+    }
+}
+
+// The 16th digit is read after rounding to 18 digits, so digits 16..19 of 4995..4999 make it a 5
+// and round the 15th up, where one rounding to 15 digits would cut. The expected texts were
+// checked against exact rational arithmetic.
+const FormatCase eighteenDigitsFirstCases[] = {
+    // 1.2345678901239049983...
+    {"UnitMagnitude", 0x1.3c0ca428c61dep+0, "1,23456789012391", "1.23456789012391"},
+    // 123.45678901234749951...
+    {"HundredsMagnitude", 0x1.edd3c07fb4d19p+6, "123,456789012348", "123.456789012348"},
+    // 0.0012345678901201949995...
+    {"ThousandthsMagnitude", 0x1.43a272d9dd38fp-10, "0,0012345678901202", "0.0012345678901202"},
+    // 0.50000000000006949998...
+    {"NearAHalf", 0x1.0000000000272p-1, "0,50000000000007", "0.50000000000007"},
+    // 0.99999999999999949969...: fifteen nines, then 4997 rounds to 500 and carries out.
+    {"FifteenNinesCarryOut", 0xf.fffffffffffdbf3p-4L, "1", "1"},
+    // An exact tie at the 18th digit, ...499.5, goes to the even ...500: the 15th rounds up.
+    {"ExactTieAtTheEighteenthDigit", 123456789012345499.5L, "1,23456789012346E17",
+     "1.23456789012346E17"},
+    {"ExactTieAtTheEighteenthDigitAboveTwoToThe60", 1234567890123454995.0L, "1,23456789012346E18",
+     "1.23456789012346E18"},
+    {"BelowTheTieStays", 1234567890123454994.0L, "1,23456789012345E18", "1.23456789012345E18"},
+};
+
+TEST(FormatNumber, RoundsToEighteenDigitsBeforeTheSixteenthDecides)
+{
+    for (const FormatCase &c : eighteenDigitsFirstCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatNumber(c.value, ','), c.withComma);
+        EXPECT_EQ(formatNumber(c.value, '.'), c.withPoint);
+    }
+}
+
+TEST(FormatNumber, NonFiniteValuesGiveTheEmptyText)
+{
+    EXPECT_EQ(formatNumber(INFINITY, ','), "");
+    EXPECT_EQ(formatNumber(-INFINITY, ','), "");
+    EXPECT_EQ(formatNumber(NAN, ','), "");
+}
+
+// The reference: glibc's printf writes the exact value correctly rounded to 18 digits; from
+// those digits the 16th-digit rule and the layout are applied here on strings, independently of
+// the integer arithmetic under test.
+std::string referenceFormat(long double value, char separator)
+{
+    if (value == 0) {
+        return "0";
+    }
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.17Le", std::fabs(value));
+    std::string digits;
+    const char *cursor = printed;
+    // Only the digits are read: the process locale may change the point.
+    for (; *cursor != 'e'; ++cursor) {
+        if (*cursor >= '0' && *cursor <= '9') {
+            digits += *cursor;
+        }
+    }
+    int exponent = std::stoi(cursor + 1) + 1;
+
+    const bool roundUp = digits[15] >= '5';
+    digits.resize(15);
+    if (roundUp) {
+        int position = 14;
+        while (position >= 0 && digits[static_cast<std::size_t>(position)] == '9') {
+            digits[static_cast<std::size_t>(position)] = '0';
+            --position;
+        }
+        if (position < 0) {
+            digits = "1";
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(position)];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+
+    std::string text = std::signbit(value) ? "-" : "";
+    const auto count = static_cast<int>(digits.size());
+    if (exponent >= 1 && exponent <= 15) {
+        while (static_cast<int>(digits.size()) < exponent) {
+            digits += '0';
+        }
+        text += digits.substr(0, static_cast<std::size_t>(exponent));
+        if (count > exponent) {
+            text += separator + digits.substr(static_cast<std::size_t>(exponent));
+        }
+    } else if (exponent >= -3 && exponent <= 0) {
+        text += std::string("0") + separator + std::string(static_cast<std::size_t>(-exponent), '0')
+            + digits;
+    } else {
+        text += digits.substr(0, 1);
+        if (count > 1) {
+            text += separator + digits.substr(1);
+        }
+        text += "E" + std::to_string(exponent - 1);
+    }
+    return text;
+}
+
+// Seeded doubles of every exponent (random bit patterns, subnormals included) and decimal-looking
+// ones (an integer over a power of ten, as typed), times every power-rule multiplier.
+std::vector<double> sampleDoubles()
+{
+    std::mt19937_64 random(20240611);
+    std::vector<double> samples;
+    for (int i = 0; i < 1500; ++i) {
+        const std::uint64_t bits = random();
+        const double value = std::bit_cast<double>(bits);
+        if (std::isfinite(value)) {
+            samples.push_back(value);
+        }
+    }
+    std::uniform_int_distribution<std::int64_t> mantissa(-9'999'999'999'999'999,
+                                                         9'999'999'999'999'999);
+    std::uniform_int_distribution<int> decimals(0, 22);
+    for (int i = 0; i < 1500; ++i) {
+        const std::int64_t typed = mantissa(random)
+            / static_cast<std::int64_t>(std::pow(
+                10.0, std::uniform_int_distribution<int>(0, 15)(random)));
+        samples.push_back(static_cast<double>(typed) / std::pow(10.0, decimals(random)));
+    }
+    return samples;
+}
+
+TEST(FormatNumber, AgreesWithExactlyRoundedPrintfDigits)
+{
+    const int multipliers[] = {1, 2, 3, 4, 5, 6, 12, 20, 24, 60};
+    for (const double sample : sampleDoubles()) {
+        for (const int multiplier : multipliers) {
+            const long double product = times(sample, multiplier);
+            char hex[64];
+            std::snprintf(hex, sizeof hex, "%La", product);
+            ASSERT_EQ(formatNumber(product, ','), referenceFormat(product, ',')) << hex;
+        }
+    }
+}
+
+} // namespace
+} // namespace kurvalon
