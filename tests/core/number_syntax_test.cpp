@@ -87,7 +87,7 @@ TEST(ParseCoefficient, AcceptsTheDecimalSyntax)
         {"leading zeros", "0001,2500", ',', value(0x1.4p+0)},
         {"many blanks and a sign", "   -1,275  ", ',', value(-0x1.4666666666666p+0)},
         {"exponent blank trailing", "1e3 ", ',', value(0x1.f4p+9)},
-        {"exponent leading zeros up to 500", "1e-0000600", ',', value(0x0p+0)},
+        {"exponent leading zeros do not count toward 500", "1e-0000600", ',', value(0x0p+0)},
         {"long exponent of zeros", "1e0000000000000000000000000001", ',', value(0x1.4p+3)},
         {"point separator", "2.5", '.', value(0x1.4p+1)},
         {"point separator leading", " -.5e1", '.', value(-0x1.4p+2)},
