@@ -2,13 +2,22 @@
 
 #include "curves/drawing_surface.h"
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
-namespace Ui {
-class TForm2;
-}
+#include <cstdint>
 
 // The drawing window "Zeichenebene": the DrawingSurface on Qt.
+//
+// Every line goes straight into a retained image of the client size, which paintEvent copies to
+// the screen. So a paint that the window system asks for (uncovered, restored, exposed) shows the
+// plot again instead of erasing it; only repaint(), showing a hidden window and the area that a
+// geometry change exposes show the background.
+//
+// It is always a top-level window, also when created with a parent: with the main window as
+// parent it is a transient window of it (one taskbar entry). A close request only hides it.
 class TForm2 : public QWidget, public kurvalon::DrawingSurface
 {
     Q_OBJECT
@@ -23,12 +32,37 @@ public:
     void setTop(std::int32_t top) override;
     std::int32_t outerWidth() const override;
     std::int32_t outerHeight() const override;
+    // Hides QWidget::show(); Qt's own show through a QWidget pointer also empties a hidden window.
     void show() override;
+    // Hides QWidget::repaint() on purpose, for the surface it must erase; Qt's own repaint through
+    // a QWidget pointer stays reachable and only copies the retained image to the screen again.
     void repaint() override;
     void setPenColor(kurvalon::TColor color) override;
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
 
+    // Exactly what the client area shows, one pixel per client pixel, Format_RGB32.
+    QImage image() const { return backing; }
+    kurvalon::TColor penColor() const { return pen; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
-    Ui::TForm2 *ui;
+    QColor background() const;
+    // Gives the image the window's client size, keeping what fits and filling the rest.
+    void adoptClientSize();
+    // Asks Qt to copy this area of the image to the screen at the next paint.
+    void markDirty(const QRect &area);
+
+    QImage backing;
+    kurvalon::TColor pen = kurvalon::clBlack;
+    QRgb penRgb = qRgb(0, 0, 0);
+    std::int32_t penX = 0;
+    std::int32_t penY = 0;
+    // All that was handed to update() since the last paint: a line inside it needs no new call,
+    // which keeps Qt's dirty region one rectangle however many segments a curve has.
+    QRect pendingUpdate;
 };
