@@ -21,3 +21,9 @@ ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300
 
 echo "== fuzzing the core, ${fuzz_seconds} s per target"
 scripts/fuzz.sh "$fuzz_seconds"
+
+echo "== desktop entry and AppStream metainfo"
+packaging/check-desktop-files.sh
+
+echo "== Debian package"
+packaging/check-package.sh build

@@ -18,6 +18,8 @@ packages=(
     xvfb xauth x11-utils fonts-dejavu-core
     # desktop integration checks and the Debian package
     desktop-file-utils appstream dpkg-dev file
+    # screenshots (click "FullScreen", grab a window) and the start-up benchmark's X waiter
+    xdotool imagemagick libx11-dev
 )
 
 missing=()

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the Debian package in BUILD_DIR and checks that it holds the program and its desktop
+# files, and that its Depends came from the linked libraries (dpkg-shlibdeps).
+# Usage: packaging/check-package.sh BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1
+rm -f "$build"/kurvalon_*.deb
+cmake --build "$build" --target package >"$build/package.log" 2>&1 || { cat "$build/package.log"; exit 1; }
+debs=("$build"/kurvalon_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one kurvalon_*.deb in $build" >&2; exit 1; }
+deb=${debs[0]}
+
+failed=0
+contents=$(dpkg-deb -c "$deb")
+for path in usr/bin/kurvalon \
+    usr/share/applications/org.example.kurvalon.desktop \
+    usr/share/metainfo/org.example.kurvalon.metainfo.xml \
+    usr/share/icons/hicolor/32x32/apps/org.example.kurvalon.png \
+    usr/share/icons/hicolor/scalable/apps/org.example.kurvalon.svg \
+    usr/share/doc/kurvalon/copyright; do
+    grep -q " \./$path\$" <<<"$contents" || { echo "$deb lacks /$path" >&2; failed=1; }
+done
+
+dpkg-deb -I "$deb" >/dev/null
+depends=$(dpkg-deb -f "$deb" Depends)
+# Version constraints such as "(>= 6.1.2)" only come from the shlibs and symbols files.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    awk -v lib="$library" 'BEGIN { RS = ", " } index($0, lib " (>= ") == 1 { found = 1 }
+        END { exit !found }' <<<"$depends" ||
+        { echo "Depends lacks $library from shlibdeps: $depends" >&2; failed=1; }
+done
+[ "$(dpkg-deb -f "$deb" Package)" = kurvalon ] || { echo "wrong package name" >&2; failed=1; }
+[ "$(dpkg-deb -f "$deb" Section)" = math ] || { echo "wrong section" >&2; failed=1; }
+[ $failed -eq 0 ] || exit 1
+echo "$deb: $(dpkg-deb -f "$deb" Version), Depends: $depends"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Makes the README's and the metainfo's screenshots from the real program under Xvfb:
+# data/screenshots/main-window.png (the main window as it starts) and
+# data/screenshots/fullscreen.png (the drawing window after "FullScreen").
+# Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; built first if the program is missing)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=data/screenshots
+[ -x "$build/app/kurvalon" ] || scripts/build.sh "$build"
+mkdir -p "$out"
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    for pid in $program_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# No window manager: windows have no frame, so a window's picture is its client area alone.
+# The screen is larger than the full-screen drawing window (1024 x 768 at the top left).
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+window_titled() { # TITLE: the id of the visible window with exactly this title, waiting up to 10 s
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+shoot() { # WINDOW FILE: -strip leaves out the time stamps, so an unchanged picture gives the same file
+    import -window "$1" -strip "$2"
+    echo "wrote $2 ($(identify -format '%w x %h' "$2"))"
+}
+
+"$build/app/kurvalon" >"$work/program.log" 2>&1 &
+program_pid=$!
+main=$(window_titled Kurvalon) || { echo "the main window did not appear" >&2; exit 1; }
+sleep 0.5 # the first paint
+shoot "$main" "$out/main-window.png"
+
+# "FullScreen" (Button12) stands at left 96, top 96, 75 x 25 in the main window's client area.
+xdotool mousemove --window "$main" 133 108 click 1
+drawing=$(window_titled Zeichenebene) || { echo "no drawing window after FullScreen" >&2; exit 1; }
+sleep 0.5 # the plot and its paint
+shoot "$drawing" "$out/fullscreen.png"
