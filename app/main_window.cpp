@@ -1,7 +1,195 @@
 #include "app/main_window.h"
 
+#include "app/error_display.h"
+#include "curves/drawing_window.h"
+#include "curves/formula_text.h"
+#include "curves/number_syntax.h"
+#include "curves/plotter.h"
+#include "ui_main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+char systemDecimalSeparator()
+{
+    return kurvalon::decimalSeparatorFrom(QLocale::system().decimalPoint().toUtf8().toStdString());
+}
+
+// Enter presses the focused button as Space does; with Shift, Ctrl or Alt it does nothing.
+bool isPlainEnter(const QKeyEvent &event)
+{
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const auto held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return enter && !(event.modifiers() & held);
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+    , separator(systemDecimalSeparator())
 {
-    setWindowTitle(QStringLiteral("Kurvalon"));
+    ui->setupUi(this);
+    // Designer keeps only the size of a top-level form; the frame goes where it was designed.
+    move(224, 92);
+
+    fields = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
+    readField = [this](int fieldNumber) { return fieldText(fieldNumber); };
+
+    // The designed widths fit the designed font; a substitute font may need more room.
+    for (QLabel *label : ui->content->findChildren<QLabel *>())
+        label->adjustSize();
+    fitContentToControls();
+
+    connectButton(ui->Button1, &TForm1::Button1Click);
+    connectButton(ui->Button2, &TForm1::Button2Click);
+    connectButton(ui->Button3, &TForm1::Button3Click);
+    connectButton(ui->Button7, &TForm1::Button7Click);
+    connectButton(ui->Button8, &TForm1::Button8Click);
+    connectButton(ui->Button9, &TForm1::Button9Click);
+    connectButton(ui->Button4, &TForm1::Button4Click);
+    connectButton(ui->Button10, &TForm1::Button10Click);
+    connectButton(ui->Button11, &TForm1::Button11Click);
+    connectButton(ui->Button12, &TForm1::Button12Click);
+    connectButton(ui->Button5, &TForm1::Button5Click);
+
+    ui->Edit1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::connectButton(QPushButton *button, void (TForm1::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        kurvalon::runCommand(*this, [this, handler] { (this->*handler)(); });
+    });
+    button->installEventFilter(this);
+}
+
+void TForm1::setCompanions(TForm2 &drawingWindow, QWidget &aboutWindow)
+{
+    form2 = &drawingWindow;
+    form3 = &aboutWindow;
+}
+
+std::string TForm1::fieldText(int fieldNumber) const
+{
+    return fields.at(static_cast<std::size_t>(fieldNumber - 1))->text().toStdString();
+}
+
+void TForm1::plot(kurvalon::CurveKind kind)
+{
+    kurvalon::plotSingleCurve(kind, *form2, state, readField, separator);
+}
+
+void TForm1::Button1Click()
+{
+    plot(kurvalon::CurveKind::F0);
+}
+
+void TForm1::Button4Click()
+{
+    plot(kurvalon::CurveKind::F1);
+}
+
+void TForm1::Button10Click()
+{
+    plot(kurvalon::CurveKind::F2);
+}
+
+void TForm1::Button11Click()
+{
+    plot(kurvalon::CurveKind::F3);
+}
+
+void TForm1::Button12Click()
+{
+    kurvalon::plotFullScreen(*form2, state, readField, separator);
+}
+
+void TForm1::Button2Click()
+{
+    kurvalon::clearDrawing(*form2);
+}
+
+void TForm1::normal()
+{
+    kurvalon::applyNormalPreset(*form2);
+}
+
+void TForm1::showFormula(kurvalon::CurveKind kind, QLabel *label)
+{
+    kurvalon::readCoefficients(state, kurvalon::fieldCount(kind), false, readField, separator);
+    const std::string line = kurvalon::formulaText(kind, state.coefficients, separator);
+    label->setText(QString::fromStdString(line));
+    label->adjustSize();
+    fitContentToControls();
+}
+
+void TForm1::Button7Click()
+{
+    showFormula(kurvalon::CurveKind::F1, ui->Label7);
+}
+
+void TForm1::Button8Click()
+{
+    showFormula(kurvalon::CurveKind::F2, ui->Label11);
+}
+
+void TForm1::Button9Click()
+{
+    showFormula(kurvalon::CurveKind::F3, ui->Label12);
+}
+
+void TForm1::Button5Click()
+{
+    form3->show();
+    form3->raise();
+    form3->activateWindow();
+    form2->hide();
+    hide();
+}
+
+void TForm1::Button3Click()
+{
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closeRequested();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        separator = systemDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isPlainEnter(*static_cast<QKeyEvent *>(event))) {
+        static_cast<QPushButton *>(watched)->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The scroll area shows a scroll bar for each direction in which a control reaches past the
+// window: the content is at least as large as the controls' bounding rectangle from (0, 0).
+void TForm1::fitContentToControls()
+{
+    QRect bounds(0, 0, 0, 0);
+    for (const QWidget *control : ui->content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        bounds = bounds.united(control->geometry());
+    ui->content->setMinimumSize(bounds.right() + 1, bounds.bottom() + 1);
+    // Recomputes the scroll bars now rather than at the next layout pass.
+    ui->scrollArea->setWidgetResizable(true);
 }

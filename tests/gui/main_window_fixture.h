@@ -1,0 +1,107 @@
+#pragma once
+
+#include "about/about_window.h"
+#include "about/url_opener.h"
+#include "app/main_window.h"
+#include "app/window_set.h"
+#include "curves/drawing_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+// Counts the web-page requests instead of starting a browser.
+class CountingUrlOpener final : public UrlOpener
+{
+public:
+    void open(const QUrl &) override { ++requests; }
+    int requests = 0;
+};
+
+// What a message box showed, read while it was open.
+struct BoxReading
+{
+    bool seen = false;
+    QString title;
+    QString text;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Runs action; if it opens a modal message box, reads it and closes it at once. The checks
+// belong after the call: a failing check inside the timer would leave the box open.
+template<typename Action> BoxReading readMessageBox(Action &&action)
+{
+    BoxReading reading;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&reading] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (!reading.seen) {
+            reading.seen = true;
+            reading.title = box->windowTitle();
+            reading.text = box->text();
+            reading.textFormat = box->textFormat();
+            reading.icon = box->icon();
+            reading.buttons = box->standardButtons();
+        }
+        box->done(QMessageBox::Ok);
+    });
+    poll.start();
+    std::forward<Action>(action)();
+    poll.stop();
+    return reading;
+}
+
+// A fresh window set per test, the main window shown and active as after start-up.
+class MainWindowFixture : public ::testing::Test
+{
+protected:
+    MainWindowFixture()
+        : windows(opener)
+    {
+        form1().show();
+        form1().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form1()));
+    }
+
+    TForm1 &form1() { return windows.form1(); }
+    TForm2 &form2() { return windows.form2(); }
+
+    QLineEdit *edit(int number)
+    {
+        return form1().findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(number));
+    }
+    QPushButton *button(const char *name) { return form1().findChild<QPushButton *>(name); }
+    QLabel *label(const char *name) { return form1().findChild<QLabel *>(name); }
+
+    // Edit1 .. Edit6 and Edit7, in that order.
+    void setFields(std::initializer_list<const char *> texts)
+    {
+        int number = 1;
+        for (const char *text : texts)
+            edit(number++)->setText(QString::fromUtf8(text));
+    }
+
+    // Clicks the button as the user does; returns the error box it opened, if any.
+    BoxReading click(const char *name)
+    {
+        QPushButton *target = button(name);
+        return readMessageBox([target] { QTest::mouseClick(target, Qt::LeftButton); });
+    }
+
+    CountingUrlOpener opener;
+    WindowSet windows;
+};

@@ -1,0 +1,269 @@
+#include "tests/gui/main_window_fixture.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+
+#include <vector>
+
+namespace {
+
+struct ControlRow
+{
+    const char *name;
+    int left, top, width, height;
+    const char *text;
+    int pointSize;
+};
+
+// Every field and button at its designed place, size, text and font.
+const ControlRow fieldsAndButtons[] = {
+    {"Button1", 16, 96, 75, 25, "f zeichnen", 8},
+    {"Button2", 472, 96, 75, 25, "Clear", 8},
+    {"Button3", 472, 128, 75, 25, "Ende", 8},
+    {"Edit1", 48, 8, 45, 28, "1", 12},
+    {"Edit2", 144, 8, 45, 28, "1", 12},
+    {"Edit3", 240, 8, 45, 28, "1", 12},
+    {"Edit4", 336, 8, 45, 28, "1", 12},
+    {"Edit5", 432, 8, 41, 28, "2", 12},
+    {"Edit6", 512, 8, 41, 28, "1", 12},
+    {"Edit7", 488, 192, 49, 28, "10", 12},
+    {"Button7", 96, 128, 75, 25, "f' anzeigen", 8},
+    {"Button8", 96, 160, 75, 25, "f'' anzeigen", 8},
+    {"Button9", 96, 192, 75, 25, "f'''anzeigen", 8},
+    {"Button4", 16, 128, 75, 25, "f' zeichnen", 8},
+    {"Button10", 16, 160, 75, 25, "f'' zeichnen", 8},
+    {"Button11", 16, 192, 75, 25, "f''' zeichnen", 8},
+    {"Button12", 96, 96, 75, 25, "FullScreen", 8},
+    {"Button5", 472, 64, 75, 25, "About", 8},
+};
+
+// Labels keep their designed left and top; their size follows the text (width and height are
+// the designed ones, for the record).
+const ControlRow labels[] = {
+    {"Label1", 8, 8, 37, 24, "f(x)=", 14},
+    {"Label2", 96, 8, 47, 24, "*x^5+", 14},
+    {"Label3", 192, 8, 47, 24, "*x^4+", 14},
+    {"Label4", 424, 192, 52, 24, "Faktor", 14},
+    {"Label7", 184, 128, 84, 20, "1. Ableitung", 12},
+    {"Label8", 288, 8, 47, 24, "*x^3+", 14},
+    {"Label9", 384, 8, 47, 24, "*x^2+", 14},
+    {"Label10", 480, 8, 28, 24, "*x+", 14},
+    {"Label11", 184, 160, 84, 20, "2. Ableitung", 12},
+    {"Label12", 184, 192, 84, 20, "3. Ableitung", 12},
+};
+
+const std::vector<QString> tabOrder = {
+    "Edit1",   "Edit2",   "Edit3",    "Edit4",    "Edit5",    "Edit6",
+    "Edit7",   "Button1", "Button2",  "Button3",  "Button7",  "Button8",
+    "Button9", "Button4", "Button10", "Button11", "Button12", "Button5",
+};
+
+class MainWindow : public MainWindowFixture
+{
+};
+
+TEST_F(MainWindow, StartsAloneAtItsDesignedPlaceWithTheFocusInEdit1)
+{
+    EXPECT_TRUE(form1().isVisible());
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_FALSE(windows.form3().isVisible());
+    EXPECT_EQ(form1().windowTitle(), QStringLiteral("Kurvalon"));
+    EXPECT_EQ(form1().pos(), QPoint(224, 92));
+    EXPECT_EQ(form1().size(), QSize(565, 234));
+    EXPECT_EQ(form1().font().pointSize(), 8);
+    EXPECT_EQ(QApplication::focusWidget(), edit(1));
+    EXPECT_EQ(QApplication::activeWindow(), &form1());
+}
+
+TEST_F(MainWindow, DrawingWindowIsTransientForTheMainWindowAndAboutStandsAlone)
+{
+    EXPECT_TRUE(form2().isWindow());
+    EXPECT_EQ(form2().parentWidget(), &form1());
+    EXPECT_TRUE(windows.form3().isWindow());
+    EXPECT_EQ(windows.form3().parentWidget(), nullptr);
+}
+
+TEST_F(MainWindow, FieldsAndButtonsHaveTheirDesignedGeometryTextAndFont)
+{
+    for (const ControlRow &row : fieldsAndButtons) {
+        SCOPED_TRACE(row.name);
+        auto *control = form1().findChild<QWidget *>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), QRect(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(control->font().pointSize(), row.pointSize);
+        if (auto *field = qobject_cast<QLineEdit *>(control)) {
+            EXPECT_EQ(field->text(), QString::fromUtf8(row.text));
+            EXPECT_EQ(field->maxLength(), 2147483647);
+        } else {
+            auto *push = qobject_cast<QPushButton *>(control);
+            ASSERT_NE(push, nullptr);
+            EXPECT_EQ(push->text(), QString::fromUtf8(row.text));
+            EXPECT_FALSE(push->isDefault());
+            EXPECT_FALSE(push->autoDefault());
+            // No caption is clipped, whatever font stands in for the designed one.
+            const QStyle *style = push->style();
+            const int needed = push->fontMetrics().horizontalAdvance(push->text())
+                + style->pixelMetric(QStyle::PM_ButtonMargin)
+                + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            EXPECT_LE(needed, row.width);
+        }
+    }
+}
+
+TEST_F(MainWindow, LabelsKeepTheirCornerFitTheirTextAndLieBelowEveryControl)
+{
+    const QList<QWidget *> stacking
+        = form1().findChild<QWidget *>("content")->findChildren<QWidget *>(
+            Qt::FindDirectChildrenOnly);
+    for (const ControlRow &row : labels) {
+        SCOPED_TRACE(row.name);
+        QLabel *control = label(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(control->pos(), QPoint(row.left, row.top));
+        EXPECT_EQ(control->size(), control->sizeHint());
+        EXPECT_EQ(control->font().pointSize(), row.pointSize);
+        EXPECT_TRUE(control->autoFillBackground());
+        EXPECT_EQ(control->textFormat(), Qt::PlainText);
+        EXPECT_EQ(control->focusPolicy(), Qt::NoFocus);
+        // Children are painted in list order: every label comes before every field and button.
+        EXPECT_LT(stacking.indexOf(control), stacking.indexOf(edit(1)));
+    }
+    EXPECT_GT(stacking.indexOf(label("Label12")), stacking.indexOf(label("Label4")));
+}
+
+TEST_F(MainWindow, TabAndShiftTabCycleThroughTheEighteenControlsWrapping)
+{
+    for (std::size_t step = 0; step < tabOrder.size(); ++step) {
+        const QString &from = tabOrder[step];
+        const QString &next = tabOrder[(step + 1) % tabOrder.size()];
+        SCOPED_TRACE(from.toStdString());
+        auto *control = form1().findChild<QWidget *>(from);
+        control->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(control, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), control);
+    }
+}
+
+TEST_F(MainWindow, FocusReturnsToTheLastControlWhenTheWindowComesBack)
+{
+    button("Button9")->setFocus(Qt::TabFocusReason);
+    form1().hide();
+    form1().show();
+    QApplication::setActiveWindow(&form1());
+    EXPECT_EQ(QApplication::focusWidget(), button("Button9"));
+}
+
+TEST_F(MainWindow, ScrollAreaNeverTakesTheFocusAndNeedsNoScrollBarAtStart)
+{
+    auto *area = form1().findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
+struct KeyRow
+{
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool presses;
+};
+
+// "Ende" shows whether a key pressed the focused button: it asks the program to end.
+TEST(MainWindowKeys, SpaceOrEnterWithoutShiftCtrlAltPressesTheFocusedButton)
+{
+    const KeyRow rows[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, true},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Space", Qt::Key_Space, Qt::NoModifier, true},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, false},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false},
+        {"Alt+Return", Qt::Key_Return, Qt::AltModifier, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+    };
+    for (const KeyRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        CountingUrlOpener opener;
+        WindowSet windows(opener);
+        windows.form1().show();
+        QSignalSpy closing(&windows.form1(), &TForm1::closeRequested);
+        auto *ende = windows.form1().findChild<QPushButton *>("Button3");
+        ende->setFocus();
+        QTest::keyClick(ende, row.key, row.modifiers);
+        EXPECT_EQ(closing.count(), row.presses ? 1 : 0);
+    }
+}
+
+TEST_F(MainWindow, EnterAndEscapeInAFieldDoNothing)
+{
+    QSignalSpy closing(&form1(), &TForm1::closeRequested);
+    for (int number = 1; number <= 7; ++number) {
+        SCOPED_TRACE(number);
+        edit(number)->setFocus();
+        const BoxReading box = readMessageBox([this, number] {
+            QTest::keyClick(edit(number), Qt::Key_Return);
+            QTest::keyClick(edit(number), Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(edit(number), Qt::Key_Escape);
+        });
+        EXPECT_FALSE(box.seen);
+        EXPECT_EQ(QApplication::focusWidget(), edit(number));
+    }
+    EXPECT_EQ(closing.count(), 0);
+    EXPECT_TRUE(form1().isVisible());
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_EQ(label("Label7")->text(), QStringLiteral("1. Ableitung"));
+}
+
+TEST_F(MainWindow, EndeAndEveryCloseRequestAskToEndTheProgram)
+{
+    QSignalSpy closing(&form1(), &TForm1::closeRequested);
+    click("Button3");
+    EXPECT_EQ(closing.count(), 1);
+}
+
+TEST_F(MainWindow, CloseRequestWhileTheAboutWindowStandsInAsksToEndTheProgram)
+{
+    QSignalSpy closing(&form1(), &TForm1::closeRequested);
+    click("Button5");
+    form1().close();
+    EXPECT_EQ(closing.count(), 1);
+}
+
+TEST_F(MainWindow, ClosingTheDrawingWindowOnlyHidesIt)
+{
+    QSignalSpy closing(&form1(), &TForm1::closeRequested);
+    form2().show();
+    ASSERT_TRUE(form2().isVisible());
+    form2().close();
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_TRUE(form1().isVisible());
+    EXPECT_EQ(closing.count(), 0);
+}
+
+TEST_F(MainWindow, AboutPutsTheAboutWindowInPlaceOfTheOtherTwo)
+{
+    form2().show();
+    click("Button5");
+    EXPECT_TRUE(windows.form3().isVisible());
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_FALSE(form1().isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.form3()));
+}
+
+TEST_F(MainWindow, LocaleChangeReadsTheSystemDecimalSeparatorAgain)
+{
+    const char systemSeparator = form1().decimalSeparator();
+    form1().setDecimalSeparator(systemSeparator == ',' ? '.' : ',');
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&form1(), &change);
+    EXPECT_EQ(form1().decimalSeparator(), systemSeparator);
+}
+
+} // namespace
