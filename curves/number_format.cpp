@@ -226,7 +226,7 @@ ScaledValue scaleHuge(std::uint64_t significand, int exponent, int scale)
             roundsUp(guard > 5 || (guard == 5 && sticky), guard == 5 && !sticky, quotient)};
 }
 
-ScaledValue scale(std::uint64_t significand, int exponent, int scale)
+ScaledValue scaleByPowerOfTen(std::uint64_t significand, int exponent, int scale)
 {
     if (scale < 0) {
         return scaleHuge(significand, exponent, scale);
@@ -260,7 +260,7 @@ DecimalDigits roundedDigits(long double magnitude)
         = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
     ScaledValue scaled;
     for (;;) {
-        scaled = scale(significand, exponent, 18 - decimalExponent);
+        scaled = scaleByPowerOfTen(significand, exponent, 18 - decimalExponent);
         if (scaled.floor >= tenTo18) {
             ++decimalExponent;
         } else if (scaled.floor < tenTo17) {
