@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's and the metainfo's screenshots from the real program under Xvfb:
-# data/screenshots/main-window.png (the main window as it starts) and
-# data/screenshots/fullscreen.png (the drawing window after "FullScreen").
+# data/screenshots/main-window.png (the main window with an example and the formulas of its
+# derivatives) and data/screenshots/fullscreen.png (the drawing window after "FullScreen").
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; built first if the program is missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,10 +47,29 @@ shoot() { # WINDOW FILE: -strip leaves out the time stamps, so an unchanged pict
 program_pid=$!
 main=$(window_titled Kurvalon) || { echo "the main window did not appear" >&2; exit 1; }
 sleep 0.5 # the first paint
+
+# Clicks go to the centres of the controls, at their places in the main window's client area.
+click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
+# f(x) = x^5 - 5x^3 + 4x (roots at 0, ±1, ±2) at 40 pixels per unit; integers only, so the
+# picture does not depend on the decimal separator of the locale.
+type_into() { # X Y TEXT
+    click "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a type --delay 20 -- "$3"
+}
+type_into 70 22 1
+type_into 166 22 0
+type_into 262 22 -5
+type_into 358 22 0
+type_into 452 22 4
+type_into 532 22 0
+type_into 512 206 40
+click 133 140 # "f' anzeigen"
+click 133 172 # "f'' anzeigen"
+click 133 204 # "f'''anzeigen"
+sleep 0.3
 shoot "$main" "$out/main-window.png"
 
-# "FullScreen" (Button12) stands at left 96, top 96, 75 x 25 in the main window's client area.
-xdotool mousemove --window "$main" 133 108 click 1
+click 133 108 # "FullScreen"
 drawing=$(window_titled Zeichenebene) || { echo "no drawing window after FullScreen" >&2; exit 1; }
 sleep 0.5 # the plot and its paint
 shoot "$drawing" "$out/fullscreen.png"
