@@ -1,10 +1,100 @@
 #include "about/about_window.h"
 
+#include "about/about_info.h"
 #include "about/url_opener.h"
 
+#include "ui_about_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QUrl>
+
 TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
-    : mainWindow(mainWindow)
+    : ui(std::make_unique<Ui::TForm3>())
+    , mainWindow(mainWindow)
     , opener(opener)
 {
-    setWindowTitle(QStringLiteral("About"));
+    ui->setupUi(this);
+    // uic applies only the size of a top-level form; the designed frame position is a property
+    // of the form. Moving before the first showing places the frame, not the client area.
+    move(property("framePosition").toPoint());
+    setBackgroundRole(QPalette::Button);
+    // Hiding this window, or closing it while the main window is hidden, must not end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // The prefixes are the labels' designed texts; the details come from the build.
+    ui->Label1->setText(ui->Label1->text() + QString::fromUtf8(kurvalon::about::authorName));
+    ui->Label2->setText(ui->Label2->text() + QString::fromUtf8(kurvalon::about::emailAddress));
+    ui->Label3->setText(ui->Label3->text() + QString::fromUtf8(kurvalon::about::webAddress));
+    for (QWidget *label : {ui->Label1, ui->Label2, ui->Label3}) {
+        // On the button-coloured background Qt would pick the button text colour.
+        label->setForegroundRole(QPalette::WindowText);
+        label->adjustSize();
+    }
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    ui->Label3->installEventFilter(this);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::Button1Click()
+{
+    hide();
+    mainWindow.show();
+    mainWindow.raise();
+    mainWindow.activateWindow();
+}
+
+void TForm3::Label3Click()
+{
+    opener.open(QUrl(QString::fromUtf8(kurvalon::about::webAddress), QUrl::StrictMode));
+}
+
+void TForm3::closeEvent(QCloseEvent *event)
+{
+    // The user's close request (close box, Alt+F4, the window menu) comes from the window system
+    // and is spontaneous. The program's own requests are not: the application closing its windows
+    // on the way out must not be refused, or the About window would keep the program alive.
+    if (!event->spontaneous()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    Button1Click();
+}
+
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool chorded
+        = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    if (enter && !chorded && ui->Button1->hasFocus()) {
+        ui->Button1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click is a left press and its release both on the line. The second press of a double
+    // click arrives as a double-click event and arms nothing, so a double click opens the page
+    // once.
+    if (watched == ui->Label3) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton)
+                webLinePressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && webLinePressed) {
+                webLinePressed = false;
+                if (ui->Label3->rect().contains(mouse->position().toPoint()))
+                    Label3Click();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -2,18 +2,45 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class UrlOpener;
+class QCloseEvent;
+class QKeyEvent;
+
+namespace Ui {
+class TForm3;
+}
 
 // The About window: author, contact and the web page. A top-level window of its own, standing in
-// for the hidden main window.
+// for the hidden main window; it is hidden, never destroyed, so that its geometry and window state
+// carry over from one showing to the next.
 class TForm3 : public QWidget
 {
     Q_OBJECT
 
 public:
     TForm3(QWidget &mainWindow, UrlOpener &opener);
+    ~TForm3() override;
+
+    // "Close": hides this window, then shows the main window, in front and active. The drawing
+    // window stays hidden.
+    void Button1Click();
+    // One request to open the configured web page; nothing else changes.
+    void Label3Click();
+
+protected:
+    // A close request from the frame does what "Close" does; it never ends the program. A close
+    // that the program itself asks for (the application ending) is simply accepted.
+    void closeEvent(QCloseEvent *event) override;
+    // Enter without Shift, Ctrl or Alt presses the focused "Close", as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::unique_ptr<Ui::TForm3> ui;
     QWidget &mainWindow;
     UrlOpener &opener;
+    // A left press on Label3 that a release on it completes into a click.
+    bool webLinePressed = false;
 };
