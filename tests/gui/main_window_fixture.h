@@ -65,11 +65,11 @@ template<typename Action> BoxReading readMessageBox(Action &&action)
     return reading;
 }
 
-// A fresh window set per test, the main window shown and active as after start-up.
-class MainWindowFixture : public ::testing::Test
+// A fresh window set, the main window shown and active as after start-up.
+class MainWindowSession
 {
-protected:
-    MainWindowFixture()
+public:
+    MainWindowSession()
         : windows(opener)
     {
         form1().show();
@@ -102,6 +102,19 @@ protected:
         return readMessageBox([target] { QTest::mouseClick(target, Qt::LeftButton); });
     }
 
+    // All seven field texts, Edit1 first.
+    QStringList fieldTexts()
+    {
+        QStringList texts;
+        for (int number = 1; number <= 7; ++number)
+            texts << edit(number)->text();
+        return texts;
+    }
+
     CountingUrlOpener opener;
     WindowSet windows;
+};
+
+class MainWindowFixture : public ::testing::Test, public MainWindowSession
+{
 };
