@@ -7,6 +7,7 @@
 #include "curves/number_syntax.h"
 #include "fuzz/fuzz_check.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -121,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const kurvalon::ConvertError &error) {
         if (expected != Outcome::NotAFloat)
             fail("parse rejects only invalid texts", where + " threw: " + error.what());
-        const std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
+        // what() is a C string: a NUL typed into the text ends the message there.
+        std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
+        message.resize(std::min(message.size(), message.find('\0')));
         if (error.what() != message)
             fail("conversion error quotes the text as typed",
                  where + " threw " + escaped(error.what()));

@@ -96,7 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (expected)
             fail("parseFactor rejects only invalid texts",
                  escaped(text) + " threw: " + error.what());
-        const std::string message = "'" + std::string(text) + "' ist kein gültiger Integerwert";
+        // what() is a C string: a NUL typed into the text ends the message there.
+        std::string message = "'" + std::string(text) + "' ist kein gültiger Integerwert";
+        message.resize(std::min(message.size(), message.find('\0')));
         if (error.what() != message)
             fail("conversion error quotes the text as typed",
                  escaped(text) + " threw " + escaped(error.what()));

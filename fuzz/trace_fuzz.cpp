@@ -9,6 +9,7 @@
 #include "curves/errors.h"
 #include "curves/plotter.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/core/recording_surface.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -26,42 +27,6 @@ namespace {
 
 using kurvalon::fuzz::fail;
 
-struct ColumnOperation
-{
-    bool line;
-    std::int32_t x;
-    std::int32_t y;
-};
-
-// A window of a fixed outer size that keeps the moves and lines and ignores everything else.
-class RecordingSurface : public kurvalon::DrawingSurface
-{
-public:
-    RecordingSurface(std::int32_t width, std::int32_t height)
-        : width_(width)
-        , height_(height)
-    {
-    }
-
-    void setClientHeight(std::int32_t) override { }
-    void setClientWidth(std::int32_t) override { }
-    void setLeft(std::int32_t) override { }
-    void setTop(std::int32_t) override { }
-    std::int32_t outerWidth() const override { return width_; }
-    std::int32_t outerHeight() const override { return height_; }
-    void show() override { }
-    void repaint() override { }
-    void setPenColor(kurvalon::TColor) override { }
-    void moveTo(std::int32_t x, std::int32_t y) override { operations.push_back({false, x, y}); }
-    void lineTo(std::int32_t x, std::int32_t y) override { operations.push_back({true, x, y}); }
-
-    std::vector<ColumnOperation> operations;
-
-private:
-    std::int32_t width_;
-    std::int32_t height_;
-};
-
 // Raw bit patterns reach the extremes; small dyadic values keep curves inside the band.
 double coefficient(FuzzedDataProvider &input)
 {
@@ -71,6 +36,18 @@ double coefficient(FuzzedDataProvider &input)
         return std::isfinite(bits) ? bits : 0.0;
     }
     return std::ldexp(static_cast<double>(input.ConsumeIntegral<std::int16_t>()), -(mode >> 4));
+}
+
+std::vector<kurvalon::recording::Call>
+columnOperations(const kurvalon::recording::RecordingSurface &surface)
+{
+    std::vector<kurvalon::recording::Call> operations;
+    for (const kurvalon::recording::Call &call : surface.calls) {
+        if (call.op == kurvalon::recording::Op::MoveTo
+            || call.op == kurvalon::recording::Op::LineTo)
+            operations.push_back(call);
+    }
+    return operations;
 }
 
 std::string hex(long double value)
@@ -107,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::int32_t faktor = state.faktor;
     const std::string where = describe(kind, coefficients, faktor, width, height);
 
-    RecordingSurface surface(width, height);
+    recording::RecordingSurface surface;
+    surface.setOuterSize(width, height);
     const std::int32_t cx = width / 2;
     const std::int32_t cy = height / 2;
     try {
@@ -119,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!expectedError || !rightKind)
             fail("the trace fails only for faktor 0: division by zero, or 0 / 0 when cx is 0",
                  where + " threw " + error.what());
-        if (!surface.operations.empty())
+        if (!columnOperations(surface).empty())
             fail("faktor 0 fails before any column operation", where);
         return 0;
     } catch (...) {
@@ -128,21 +106,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (faktor == 0 && width >= 0)
         fail("faktor 0 fails at the first column", where);
 
+    const std::vector<recording::Call> operations = columnOperations(surface);
     const std::size_t columns = width < 0 ? 0 : static_cast<std::size_t>(width) + 1;
-    if (surface.operations.size() != columns)
+    if (operations.size() != columns)
         fail("exactly W + 1 column operations",
-             where + ": " + std::to_string(surface.operations.size()) + " operations");
+             where + ": " + std::to_string(operations.size()) + " operations");
     double lastX = 0;
     for (std::size_t i = 0; i < columns; ++i) {
-        const ColumnOperation &operation = surface.operations[i];
+        const recording::Call &operation = operations[i];
+        const bool line = operation.op == recording::Op::LineTo;
         const std::string column = where + ", column " + std::to_string(i);
-        if (operation.x != static_cast<std::int32_t>(i))
-            fail("column i is at x = i", column + " at x = " + std::to_string(operation.x));
-        if (i == 0 && operation.line)
+        if (operation.a != static_cast<std::int32_t>(i))
+            fail("column i is at x = i", column + " at x = " + std::to_string(operation.a));
+        if (i == 0 && line)
             fail("the first column operation is a move", column);
-        if (operation.line && (operation.y < 0 || operation.y > 2 * static_cast<std::int64_t>(cy)))
+        if (line && (operation.b < 0 || operation.b > 2 * static_cast<std::int64_t>(cy)))
             fail("every line ends inside the band",
-                 column + " at row " + std::to_string(operation.y));
+                 column + " at row " + std::to_string(operation.b));
 
         const auto offset = static_cast<std::int32_t>(static_cast<std::int32_t>(i) - cx);
         const auto x = static_cast<double>(static_cast<long double>(offset) / faktor);
@@ -152,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue; // no side to keep; with finite coefficients long double never gets here
         const long double r = std::nearbyint(s);
         const bool inBand = std::fabs(r) <= cy;
-        if (i > 0 && operation.line != inBand)
+        if (i > 0 && line != inBand)
             fail(inBand ? "a sample inside the band draws" : "a sample outside the band moves",
                  column + ", s " + hex(s));
         const long double row = cy - r;
@@ -161,9 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             : row >= std::numeric_limits<std::int32_t>::max()
             ? std::numeric_limits<std::int32_t>::max()
             : static_cast<std::int32_t>(row);
-        if (operation.y != expectedRow)
+        if (operation.b != expectedRow)
             fail("the row is cy - r, clamped into 32 bits",
-                 column + ", s " + hex(s) + ": row " + std::to_string(operation.y) + ", expected "
+                 column + ", s " + hex(s) + ": row " + std::to_string(operation.b) + ", expected "
                      + std::to_string(expectedRow));
     }
     if (columns > 0 && std::bit_cast<std::uint64_t>(state.x) != std::bit_cast<std::uint64_t>(lastX))
