@@ -37,14 +37,18 @@ export QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
-measure() { # NAME PROGRAM: one run, appends "ms KiB" to $work/NAME
-    "$helpers/map_waiter" Kurvalon "$hold_ms" "$2" >>"$work/$1" 2>>"$work/$1.log"
+measure() { # NAME PROGRAM [ARGS...]: one run, appends "ms KiB" to $work/NAME
+    local name=$1
+    shift
+    "$helpers/map_waiter" Kurvalon "$hold_ms" "$@" >>"$work/$name" 2>>"$work/$name.log"
 }
-# One unmeasured run each fills the page cache, then the two alternate.
+# One unmeasured run each fills the page cache, then they alternate. The window with one field and
+# one button shows what text costs on top of the floor; the ratio is taken to the bare floor.
 "$helpers/map_waiter" Kurvalon 0 "$helpers/bare_window" >/dev/null 2>&1
 "$helpers/map_waiter" Kurvalon 0 "$build/app/kurvalon" >/dev/null 2>&1
 for _ in $(seq "$runs"); do
     measure bare "$helpers/bare_window"
+    measure text "$helpers/bare_window" --with-text
     measure kurvalon "$build/app/kurvalon"
 done
 
@@ -59,11 +63,16 @@ report() { # NAME LABEL
 }
 echo "Start-up to main window mapped, and peak resident memory (VmHWM), under Xvfb:"
 report bare "bare Qt 6 window"
+report text "bare window with text"
 report kurvalon "Kurvalon"
-awk -v bt="$(median 1 "$work/bare")" -v kt="$(median 1 "$work/kurvalon")" \
-    -v bm="$(median 2 "$work/bare")" -v km="$(median 2 "$work/kurvalon")" \
-    'BEGIN { printf "ratio to the floor: start-up %.2f, memory %.2f\n", kt / bt, km / bm }'
-for name in bare kurvalon; do
+ratio() { # FLOOR LABEL
+    awk -v ft="$(median 1 "$work/$1")" -v kt="$(median 1 "$work/kurvalon")" \
+        -v fm="$(median 2 "$work/$1")" -v km="$(median 2 "$work/kurvalon")" -v label="$2" \
+        'BEGIN { printf "Kurvalon to %s: start-up %.2f, memory %.2f\n", label, kt / ft, km / fm }'
+}
+ratio bare "the floor"
+ratio text "the window with text"
+for name in bare text kurvalon; do
     [ -s "$work/$name.log" ] && { echo "-- messages of $name:"; sort -u "$work/$name.log"; }
 done
 exit 0

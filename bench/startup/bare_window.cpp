@@ -1,6 +1,12 @@
 // The toolkit's floor: one empty top-level window titled like the program, nothing else.
+// With --with-text it also holds one edit field and one push button, which brings in what any
+// window with text costs (fonts, font matching, the style's text metrics).
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
@@ -8,6 +14,12 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Kurvalon"));
     window.resize(573, 261);
+    if (argc > 1 && std::strcmp(argv[1], "--with-text") == 0) {
+        auto *field = new QLineEdit(QStringLiteral("1"), &window);
+        field->setGeometry(48, 8, 45, 28);
+        auto *button = new QPushButton(QStringLiteral("f zeichnen"), &window);
+        button->setGeometry(16, 96, 75, 25);
+    }
     window.show();
     return application.exec();
 }
