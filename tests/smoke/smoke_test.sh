@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Under a real X server of its own (Xvfb, no window manager): the program starts, its window
+# "Kurvalon" is mapped, a close request on it ends the program within a few seconds, exit code 0.
+# Usage: smoke_test.sh KURVALON SEND_CLOSE_REQUEST
+set -euo pipefail
+program=$1
+send_close_request=$2
+
+command -v Xvfb >/dev/null || { echo "Xvfb is missing: skipped"; exit 77; }
+
+workdir=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$workdir/display" ] && break
+    sleep 0.1
+done
+[ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$workdir/display")"
+
+QT_QPA_PLATFORM=xcb "$program" >"$workdir/program.log" 2>&1 &
+program_pid=$!
+
+if ! "$send_close_request" Kurvalon 20; then
+    echo "the main window was not mapped"; cat "$workdir/program.log"; exit 1
+fi
+
+# It must end by itself within a few seconds of the close request.
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+    echo "still running 5 s after the close request"; exit 1
+fi
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+if [ "$status" -ne 0 ]; then
+    echo "exit code $status instead of 0"; cat "$workdir/program.log"; exit 1
+fi
+echo "closed with exit code 0"
