@@ -7,10 +7,9 @@
 WindowSet::WindowSet(UrlOpener &opener)
     : mainWindow(std::make_unique<TForm1>())
 {
+    // A top-level window transient for the main window: it goes and comes back with it when the
+    // main window is minimized and restored, and takes no taskbar entry of its own.
     drawingWindow = new TForm2(mainWindow.get());
-    // A window of its own, but transient for the main window: it goes and comes back with it
-    // when the main window is minimized and restored, and takes no taskbar entry.
-    drawingWindow->setWindowFlag(Qt::Window, true);
     aboutWindow = std::make_unique<TForm3>(*mainWindow, opener);
     mainWindow->setCompanions(*drawingWindow, *aboutWindow);
 }
