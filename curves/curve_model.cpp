@@ -12,54 +12,34 @@ constexpr std::array<double CoefficientSet::*, 6> coefficientsInFieldOrder {
     &CoefficientSet::a2, &CoefficientSet::a1, &CoefficientSet::a0,
 };
 
-// The power-rule multiplier of a5 .. a0 (by field order) in each kind's polynomial; a 0 marks a
-// coefficient the kind does not use.
-constexpr std::array<std::array<int, 6>, 4> powerRuleMultipliers {{
-    {1, 1, 1, 1, 1, 1},
-    {5, 4, 3, 2, 1, 0},
-    {20, 12, 6, 2, 0, 0},
-    {60, 24, 6, 0, 0, 0},
-}};
-
 } // namespace
 
 CurvePolynomial curveCoefficients(CurveKind kind, const CoefficientSet &coefficients)
 {
-    const auto &multipliers = powerRuleMultipliers[static_cast<std::size_t>(derivativeOrder(kind))];
     CurvePolynomial polynomial;
     polynomial.count = static_cast<std::size_t>(fieldCount(kind));
     for (std::size_t j = 0; j < polynomial.count; ++j) {
         // A 53-bit significand times at most 60 (6 bits) fits the 64-bit significand exactly.
         polynomial.entries[j] = static_cast<long double>(coefficients.*coefficientsInFieldOrder[j])
-            * static_cast<long double>(multipliers[j]);
+            * static_cast<long double>(powerRuleMultiplier(kind, j));
     }
     return polynomial;
 }
 
-long double evaluatePolynomial(const CurvePolynomial &polynomial, double x, std::int32_t faktor)
+CurveSampler::CurveSampler(CurveKind kind, const CoefficientSet &coefficients, std::int32_t faktor)
+    : m_count(static_cast<std::size_t>(fieldCount(kind)))
+    , m_faktor(faktor)
 {
-    const auto entries = polynomial.highestFirst();
-    if (entries.empty()) {
-        return 0;
+    for (std::size_t j = 0; j < m_count; ++j) {
+        m_coefficients[j] = coefficients.*coefficientsInFieldOrder[j];
+        m_multipliers[j] = static_cast<float>(powerRuleMultiplier(kind, j));
     }
-    const long double abscissa = x;
-    const std::size_t degree = entries.size() - 1;
-    long double sum = 0;
-    for (std::size_t j = 0; j < degree; ++j) {
-        long double term = entries[j];
-        for (std::size_t power = degree - j; power > 0; --power) {
-            term *= abscissa;
-        }
-        sum = j == 0 ? term : sum + term;
-    }
-    sum = degree == 0 ? entries[degree] : sum + entries[degree];
-    return sum * static_cast<long double>(faktor);
 }
 
 long double evaluateCurve(CurveKind kind, const CoefficientSet &coefficients, double x,
                           std::int32_t faktor)
 {
-    return evaluatePolynomial(curveCoefficients(kind, coefficients), x, faktor);
+    return CurveSampler(kind, coefficients, faktor).at(x);
 }
 
 void readCoefficients(PlotState &state, int count, bool withFactor, const FieldReader &fields,

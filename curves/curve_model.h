@@ -60,9 +60,75 @@ CurvePolynomial curveCoefficients(CurveKind kind, const CoefficientSet &coeffici
 long double evaluateCurve(CurveKind kind, const CoefficientSet &coefficients, double x,
                           std::int32_t faktor);
 
-// evaluateCurve on a polynomial formed once, for callers that sample it many times; the result
-// is bit for bit that of evaluateCurve with the coefficients the polynomial came from.
-long double evaluatePolynomial(const CurvePolynomial &polynomial, double x, std::int32_t faktor);
+// The power-rule multiplier of a5 .. a4 .. a0 (index 0 .. 5) in the kind's polynomial; 0 where
+// the kind does not use the coefficient.
+constexpr int powerRuleMultiplier(CurveKind kind, std::size_t coefficientIndex)
+{
+    constexpr int table[4][6] = {
+        {1, 1, 1, 1, 1, 1},
+        {5, 4, 3, 2, 1, 0},
+        {20, 12, 6, 2, 0, 0},
+        {60, 24, 6, 0, 0, 0},
+    };
+    return table[derivativeOrder(kind)][coefficientIndex];
+}
+
+// evaluateCurve for one kind, coefficient set and faktor at many abscissas, bit for bit. Each
+// entry of the polynomial is formed again at every sample as its double coefficient times its
+// multiplier (exact in long double, so the same value): loading a double and multiplying is much
+// cheaper on x87 than loading an 80-bit value, and the trace samples every pixel column.
+class CurveSampler
+{
+public:
+    CurveSampler(CurveKind kind, const CoefficientSet &coefficients, std::int32_t faktor);
+
+    long double at(double x) const
+    {
+        const double *a = m_coefficients.data();
+        const float *m = m_multipliers.data();
+        const long double v = x;
+        // Each term multiplies its entry by x from the left; the terms are summed highest power
+        // first and the constant comes last.
+        long double sum = 0;
+        switch (m_count) {
+        case 6:
+            sum = (((((a[0] * static_cast<long double>(m[0])) * v) * v) * v) * v) * v
+                + ((((a[1] * static_cast<long double>(m[1])) * v) * v) * v) * v
+                + (((a[2] * static_cast<long double>(m[2])) * v) * v) * v
+                + ((a[3] * static_cast<long double>(m[3])) * v) * v
+                + (a[4] * static_cast<long double>(m[4])) * v
+                + a[5] * static_cast<long double>(m[5]);
+            break;
+        case 5:
+            sum = ((((a[0] * static_cast<long double>(m[0])) * v) * v) * v) * v
+                + (((a[1] * static_cast<long double>(m[1])) * v) * v) * v
+                + ((a[2] * static_cast<long double>(m[2])) * v) * v
+                + (a[3] * static_cast<long double>(m[3])) * v
+                + a[4] * static_cast<long double>(m[4]);
+            break;
+        case 4:
+            sum = (((a[0] * static_cast<long double>(m[0])) * v) * v) * v
+                + ((a[1] * static_cast<long double>(m[1])) * v) * v
+                + (a[2] * static_cast<long double>(m[2])) * v
+                + a[3] * static_cast<long double>(m[3]);
+            break;
+        case 3:
+            sum = ((a[0] * static_cast<long double>(m[0])) * v) * v
+                + (a[1] * static_cast<long double>(m[1])) * v
+                + a[2] * static_cast<long double>(m[2]);
+            break;
+        default:
+            return 0;
+        }
+        return sum * static_cast<long double>(m_faktor);
+    }
+
+private:
+    std::array<double, 6> m_coefficients {};
+    std::array<float, 6> m_multipliers {}; // small integers, exact in float
+    std::size_t m_count = 0;
+    std::int32_t m_faktor = 0;
+};
 
 // The entry fields by number: 1 .. 6 are Edit1 .. Edit6 (a5 .. a0), 7 is Edit7 (faktor).
 using FieldReader = std::function<std::string(int fieldNumber)>;

@@ -31,17 +31,28 @@ struct Sample
     bool inBand;
 };
 
+// s rounded half to even into int64, for -2^63 <= s < 2^63 - 1/2 (2^63 - 1/2 itself would round
+// up to 2^63). The x87 store rounds by the current mode, which is the default nearest-even: the
+// same as llrintl, without the library call that would cost a sixth of the trace.
+std::int64_t roundHalfToEven(long double scaled)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    std::int64_t rounded = 0;
+    asm("fistpll %0" : "=m"(rounded) : "t"(scaled) : "st");
+    return rounded;
+#else
+    return std::llrint(scaled);
+#endif
+}
+
 Sample placeSample(long double scaled, std::int32_t cy)
 {
-    // rintl rounds half to even under the default rounding mode. 2^63 is exactly representable,
-    // so the range test is exact and the conversion below never overflows.
-    const long double rounded = std::rint(scaled);
-    if (!(rounded >= -0x1p63L && rounded < 0x1p63L)) {
+    if (!(scaled >= -0x1p63L && scaled < 0x1p63L - 0.5L)) {
         // Infinite, NaN or beyond int64: outside the band on its side (NaN counts as above).
-        const bool below = rounded < 0;
+        const bool below = scaled < 0;
         return {below ? int32Min : int32Max, below ? int32Max : int32Min, false};
     }
-    const auto r = static_cast<std::int64_t>(rounded);
+    const std::int64_t r = roundHalfToEven(scaled);
     // Row cy - r without overflow: any |r| above 2^40 lies far beyond the clamp anyway.
     constexpr std::int64_t farAway = std::int64_t {1} << 40;
     const std::int64_t row = r > farAway ? -farAway : r < -farAway ? farAway : cy - r;
@@ -101,22 +112,24 @@ void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state)
     const std::int32_t cx = width / 2;
     const std::int32_t cy = surface.outerHeight() / 2;
     const std::int32_t faktor = state.faktor;
-    // The coefficients cannot change during the trace: form the polynomial once.
-    const CurvePolynomial polynomial = curveCoefficients(kind, state.coefficients);
+    // The coefficients cannot change during the trace.
+    const CurveSampler curve(kind, state.coefficients, faktor);
 
+    // Column 0 divides first; with faktor 0 it fails there, 0 / 0 being the invalid operation.
+    if (width >= 0 && faktor == 0) {
+        if (cx == 0) {
+            throw InvalidOpError();
+        }
+        throw ZeroDivideError();
+    }
+
+    const long double divisor = faktor;
     // 64-bit counter: the loop runs up to W inclusive, and W may be INT32_MAX.
     for (std::int64_t column = 0; column <= width; ++column) {
         // i - cx lies in [-W/2, W - W/2]: always a 32-bit value.
         const auto offset = static_cast<std::int32_t>(column - cx);
-        if (faktor == 0) {
-            if (offset == 0) {
-                throw InvalidOpError();
-            }
-            throw ZeroDivideError();
-        }
-        state.x = static_cast<double>(static_cast<long double>(offset)
-                                      / static_cast<long double>(faktor));
-        const Sample sample = placeSample(evaluatePolynomial(polynomial, state.x, faktor), cy);
+        state.x = static_cast<double>(static_cast<long double>(offset) / divisor);
+        const Sample sample = placeSample(curve.at(state.x), cy);
         state.y = sample.y;
         const auto i = static_cast<std::int32_t>(column);
         if (column != 0 && sample.inBand) {

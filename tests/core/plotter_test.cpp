@@ -150,6 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         ConstantCase {"MinusTwoTo32Minus100OnlyMovesBelowTheWindow", -4294967396.0, 1, int32Max,
                       false, -100},
         ConstantCase {"TwoTo62FitsInt64AndIsClamped", 0x1p62, 1, int32Min, false, 0},
+        // The int64 limits: 2^63 - 1024 and -2^63 fit (y their low 32 bits), 2^63 does not.
+        ConstantCase {"LargestDoubleBelowTwoTo63Fits", 0x1.fffffffffffffp62, 1, int32Min, false,
+                      -1024},
+        ConstantCase {"MinusTwoTo63Fits", -0x1p63, 1, int32Max, false, 0},
+        ConstantCase {"TwoTo63IsBeyondInt64", 0x1p63, 1, int32Min, false, int32Max},
         // Beyond int64: outside the band on its own side, not an error.
         ConstantCase {"OneE19MovesAboveWithoutError", 1e19, 1, int32Min, false, int32Max},
         ConstantCase {"MinusOneE19MovesBelowWithoutError", -1e19, 1, int32Max, false, int32Min},
