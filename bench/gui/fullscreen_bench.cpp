@@ -1,0 +1,48 @@
+#include "about/url_opener.h"
+#include "app/main_window.h"
+#include "app/window_set.h"
+#include "curves/drawing_window.h"
+
+#include <QImage>
+#include <QUrl>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoUrlOpener final : public UrlOpener
+{
+public:
+    void open(const QUrl &) override { }
+};
+
+// "FullScreen" end to end with the start-up fields: repaint, the full-screen preset, four
+// readings and four curves into the drawing window's backing image (1024 x 768).
+void BM_FullScreen(benchmark::State &state)
+{
+    NoUrlOpener opener;
+    WindowSet windows(opener);
+    windows.form1().show();
+    windows.form1().Button12Click();
+    for (auto _ : state) {
+        windows.form1().Button12Click();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FullScreen)->Unit(benchmark::kMicrosecond);
+
+// The floor: one fill of an image of the full-screen client size in the drawing window's format.
+void BM_FullScreenFillOnly(benchmark::State &state)
+{
+    NoUrlOpener opener;
+    WindowSet windows(opener);
+    windows.form1().Button12Click();
+    QImage image(windows.form2().image().size(), windows.form2().image().format());
+    for (auto _ : state) {
+        image.fill(Qt::lightGray);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FullScreenFillOnly)->Unit(benchmark::kMicrosecond);
+
+} // namespace
