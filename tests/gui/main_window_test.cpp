@@ -1,4 +1,7 @@
+#include "app/startup.h"
 #include "tests/gui/main_window_fixture.h"
+
+#include <QIcon>
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,6 +66,15 @@ const std::vector<QString> tabOrder = {
 class MainWindow : public MainWindowFixture
 {
 };
+
+TEST(StartUp, NamesTheProgramSetsItsIconAndLeavesTheEndToTheMainWindow)
+{
+    kurvalon::setUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Kurvalon"));
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Kurvalon"));
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+}
 
 TEST_F(MainWindow, StartsAloneAtItsDesignedPlaceWithTheFocusInEdit1)
 {
