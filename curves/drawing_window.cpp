@@ -3,6 +3,9 @@
 #include "curves/line_raster.h"
 #include "ui_drawing_window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -10,6 +13,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -22,6 +26,27 @@ constexpr std::int32_t frameDown = 27;
 QRgb rgbOf(kurvalon::TColor color)
 {
     return qRgb(kurvalon::redOf(color), kurvalon::greenOf(color), kurvalon::blueOf(color));
+}
+
+// The first device pixel of logical pixel p: logical pixel p covers the device pixels from
+// deviceEdge(p) up to deviceEdge(p + 1), exclusive; the extent of n logical pixels is
+// deviceEdge(n) rounded up, so that no device pixel of the client area is left without one.
+int deviceEdge(int p, qreal ratio)
+{
+    return static_cast<int>(std::floor(p * ratio));
+}
+
+int deviceExtent(int n, qreal ratio)
+{
+    return static_cast<int>(std::ceil(n * ratio));
+}
+
+QRect deviceRect(const QRect &area, qreal ratio)
+{
+    const int left = deviceEdge(area.left(), ratio);
+    const int top = deviceEdge(area.top(), ratio);
+    return QRect(left, top, deviceExtent(area.right() + 1, ratio) - left,
+                 deviceExtent(area.bottom() + 1, ratio) - top);
 }
 
 } // namespace
@@ -108,13 +133,17 @@ void TForm2::lineTo(std::int32_t x, std::int32_t y)
         auto *const pixels = reinterpret_cast<QRgb *>(backing.bits());
         const qsizetype stride = backing.bytesPerLine() / qsizetype(sizeof(QRgb));
         const QRgb rgb = penRgb;
+        const bool onePixelEach = wholeRatio == 1;
         // The pixels come in order along a straight line, so the first and the last span them.
         bool drawn = false;
         QPoint first;
         QPoint last;
-        kurvalon::rasterLine(penX, penY, x, y, backing.width(), backing.height(),
+        kurvalon::rasterLine(penX, penY, x, y, logical.width(), logical.height(),
                              [&](std::int32_t px, std::int32_t py) {
-                                 pixels[qsizetype(py) * stride + px] = rgb;
+                                 if (onePixelEach)
+                                     pixels[qsizetype(py) * stride + px] = rgb;
+                                 else
+                                     plotBlock(px, py);
                                  if (!drawn)
                                      first = QPoint(px, py);
                                  last = QPoint(px, py);
@@ -127,13 +156,27 @@ void TForm2::lineTo(std::int32_t x, std::int32_t y)
     penY = y;
 }
 
+void TForm2::plotBlock(std::int32_t x, std::int32_t y)
+{
+    const QRgb rgb = penRgb;
+    const int left = wholeRatio > 0 ? x * wholeRatio : deviceEdge(x, ratio);
+    const int right = wholeRatio > 0 ? left + wholeRatio : deviceEdge(x + 1, ratio);
+    const int top = wholeRatio > 0 ? y * wholeRatio : deviceEdge(y, ratio);
+    const int bottom = wholeRatio > 0 ? top + wholeRatio : deviceEdge(y + 1, ratio);
+    for (int row = top; row < bottom; ++row) {
+        auto *const line = reinterpret_cast<QRgb *>(backing.scanLine(row));
+        std::fill(line + left, line + right, rgb);
+    }
+}
+
 void TForm2::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    // The source rectangle in device pixels, drawn at the image's own ratio: 1:1 on the screen.
     for (const QRect &area : event->region())
-        painter.drawImage(area, backing, area);
+        painter.drawImage(QPointF(area.topLeft()), backing, deviceRect(area, ratio));
     // Only where the image could not take the client size (an allocation that failed).
-    for (const QRect &area : event->region() - QRegion(backing.rect()))
+    for (const QRect &area : event->region() - QRegion(QRect(QPoint(0, 0), logical)))
         painter.fillRect(area, background());
     // Qt has now painted all that update() was asked for.
     pendingUpdate = QRect();
@@ -143,6 +186,29 @@ void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     adoptClientSize();
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setImage(backing);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm2::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Moved to a screen of another density: the image follows the new device pixel ratio.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    )
+        adoptClientSize();
+    return handled;
 }
 
 void TForm2::showEvent(QShowEvent *event)
@@ -166,19 +232,39 @@ QColor TForm2::background() const
 void TForm2::adoptClientSize()
 {
     const QSize client = size();
-    if (backing.size() == client)
+    const qreal newRatio = devicePixelRatioF();
+    if (logical == client && ratio == newRatio)
         return;
-    QImage fresh(client, QImage::Format_RGB32);
+    QImage old = backing;
+    // At a new ratio every logical pixel takes its new device block whole: nearest neighbour
+    // keeps the plot sharp (each old block has one colour).
+    if (newRatio != ratio && !old.isNull())
+        old = old.scaled(deviceExtent(logical.width(), newRatio),
+                         deviceExtent(logical.height(), newRatio), Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
+    QImage fresh(deviceExtent(client.width(), newRatio), deviceExtent(client.height(), newRatio),
+                 QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(newRatio);
     fresh.fill(background());
-    const int keptWidth = std::min(fresh.width(), backing.width());
-    const int keptHeight = std::min(fresh.height(), backing.height());
-    if (keptWidth > 0) {
-        const auto rowBytes = static_cast<std::size_t>(keptWidth) * sizeof(QRgb);
-        for (int row = 0; row < keptHeight; ++row)
-            std::memcpy(fresh.scanLine(row), backing.constScanLine(row), rowBytes);
+    const int keptWidth = fresh.isNull() ? 0 : std::min(client.width(), logical.width());
+    const int keptHeight = fresh.isNull() ? 0 : std::min(client.height(), logical.height());
+    const int keptDeviceWidth
+        = std::min({deviceExtent(keptWidth, newRatio), fresh.width(), old.width()});
+    const int keptDeviceHeight
+        = std::min({deviceExtent(keptHeight, newRatio), fresh.height(), old.height()});
+    if (keptDeviceWidth > 0) {
+        const auto rowBytes = static_cast<std::size_t>(keptDeviceWidth) * sizeof(QRgb);
+        for (int row = 0; row < keptDeviceHeight; ++row)
+            std::memcpy(fresh.scanLine(row), old.constScanLine(row), rowBytes);
     }
     const QRect kept(0, 0, keptWidth, keptHeight);
+    const bool ratioChanged = newRatio != ratio;
     backing = std::move(fresh);
+    logical = backing.isNull() ? QSize(0, 0) : client;
+    ratio = newRatio;
+    wholeRatio = newRatio == std::floor(newRatio) ? static_cast<int>(newRatio) : 0;
+    if (ratioChanged)
+        markDirty(rect());
     // The exposed area shows the background at the next paint, whatever Qt itself repaints.
     for (const QRect &exposed : QRegion(rect()) - QRegion(kept))
         markDirty(exposed);

@@ -16,6 +16,12 @@
 // plot again instead of erasing it; only repaint(), showing a hidden window and the area that a
 // geometry change exposes show the background.
 //
+// The plot works in logical pixels. At a device pixel ratio above 1 the image has device pixels
+// and each logical pixel of a line fills its whole device block, so lines stay one logical pixel
+// wide and sharp; paint copies the image 1:1 in device pixels.
+//
+// Ctrl+C (the platform's copy key) puts the image, at device resolution, on the clipboard.
+//
 // It is always a top-level window, also when created with a parent: with the main window as
 // parent it is a transient window of it (one taskbar entry). A close request only hides it.
 class TForm2 : public QWidget, public kurvalon::DrawingSurface
@@ -41,7 +47,8 @@ public:
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
 
-    // Exactly what the client area shows, one pixel per client pixel, Format_RGB32.
+    // Exactly what the client area shows, Format_RGB32, at device resolution: client size times
+    // the device pixel ratio, which the image carries (at ratio 1, one pixel per client pixel).
     QImage image() const { return backing; }
     kurvalon::TColor penColor() const { return pen; }
 
@@ -49,15 +56,26 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QColor background() const;
-    // Gives the image the window's client size, keeping what fits and filling the rest.
+    // Gives the image the window's client size at its device pixel ratio, keeping what fits and
+    // filling the rest.
     void adoptClientSize();
+    // Writes the logical pixel (x, y), inside the client area, as its device block.
+    void plotBlock(std::int32_t x, std::int32_t y);
     // Asks Qt to copy this area of the image to the screen at the next paint.
     void markDirty(const QRect &area);
 
     QImage backing;
+    // The image's device pixel ratio, and the same as a whole number of device pixels per logical
+    // pixel where it is one (0 for a fractional ratio).
+    qreal ratio = 1;
+    int wholeRatio = 1;
+    // The client size the image was made for, in logical pixels; (0, 0) while it has none.
+    QSize logical {0, 0};
     kurvalon::TColor pen = kurvalon::clBlack;
     QRgb penRgb = qRgb(0, 0, 0);
     std::int32_t penX = 0;

@@ -1,0 +1,147 @@
+#include "curves/drawing_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// These run in a registration of their own with QT_SCALE_FACTOR=2; at ratio 1 they skip.
+namespace {
+
+constexpr int ratio = 2;
+
+std::string hex(QRgb rgb)
+{
+    return QColor(rgb).name().toStdString();
+}
+
+// Empty when the images have the same size and pixels, else the first differences.
+std::string differences(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height())
+            + ", expected " + std::to_string(expected.width()) + "x"
+            + std::to_string(expected.height());
+    std::string listed;
+    int count = 0;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ < 8)
+                listed += "(" + std::to_string(x) + ", " + std::to_string(y) + "): "
+                    + hex(actual.pixel(x, y)) + " expected " + hex(expected.pixel(x, y)) + "; ";
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ: " + listed;
+}
+
+// The device image of a client area of that logical size: background, and each listed logical
+// pixel as its whole ratio x ratio block in ink.
+QImage expectedDeviceImage(QSize client, QRgb background, const std::vector<QPoint> &pixels,
+                           QRgb ink)
+{
+    QImage image(client * ratio, QImage::Format_RGB32);
+    image.fill(background);
+    for (const QPoint &pixel : pixels)
+        for (int dy = 0; dy < ratio; ++dy)
+            for (int dx = 0; dx < ratio; ++dx)
+                image.setPixel(pixel.x() * ratio + dx, pixel.y() * ratio + dy, ink);
+    return image;
+}
+
+class HighDensity : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (form.devicePixelRatioF() != ratio)
+            GTEST_SKIP() << "needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)";
+        form.setClientWidth(40);
+        form.setClientHeight(30);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    QRgb background() const
+    {
+        return form.palette().color(QPalette::Active, QPalette::Button).rgb();
+    }
+
+    TForm2 form;
+};
+
+TEST_F(HighDensity, TheImageHasTwiceThePixelsInEachDirection)
+{
+    EXPECT_EQ(form.size(), QSize(40, 30)) << "the geometry stays in logical pixels";
+    EXPECT_EQ(form.outerWidth(), 48);
+    EXPECT_EQ(form.outerHeight(), 57);
+    EXPECT_EQ(form.image().size(), QSize(80, 60));
+    EXPECT_EQ(form.image().devicePixelRatio(), 2.0);
+    EXPECT_EQ(form.image().format(), QImage::Format_RGB32);
+}
+
+TEST_F(HighDensity, EachLogicalPixelOfALineFillsItsDeviceBlock)
+{
+    struct LineCase
+    {
+        const char *name;
+        QPoint from;
+        QPoint to;
+        std::vector<QPoint> pixels;
+    };
+    const std::vector<LineCase> cases = {
+        {"horizontal", {2, 3}, {6, 3}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+        {"vertical upward", {7, 9}, {7, 5}, {{7, 9}, {7, 8}, {7, 7}, {7, 6}}},
+        {"diagonal", {10, 10}, {13, 13}, {{10, 10}, {11, 11}, {12, 12}}},
+        {"shallow", {0, 0}, {4, 2}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        {"through the right and lower edges", {37, 27}, {42, 32}, {{37, 27}, {38, 28}, {39, 29}}},
+    };
+    for (const LineCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        form.repaint();
+        form.setPenColor(kurvalon::clRed);
+        form.moveTo(c.from.x(), c.from.y());
+        form.lineTo(c.to.x(), c.to.y());
+        const QImage expected
+            = expectedDeviceImage(form.size(), background(), c.pixels, qRgb(255, 0, 0));
+        EXPECT_EQ(differences(form.image(), expected), "");
+    }
+}
+
+TEST_F(HighDensity, PaintShowsTheImageOneToOneInDevicePixels)
+{
+    form.setPenColor(kurvalon::clGreen);
+    form.moveTo(1, 1);
+    form.lineTo(30, 20);
+    form.moveTo(5, 25);
+    form.lineTo(35, 25);
+    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+    EXPECT_EQ(differences(shown, form.image()), "");
+}
+
+TEST_F(HighDensity, AResizeKeepsTheSharpBlocksThatRemain)
+{
+    form.setPenColor(kurvalon::clBlack);
+    form.moveTo(30, 4);
+    form.lineTo(34, 4);
+    form.setClientWidth(32);
+    const QImage expected
+        = expectedDeviceImage(QSize(32, 30), background(), {{30, 4}, {31, 4}}, qRgb(0, 0, 0));
+    EXPECT_EQ(differences(form.image(), expected), "");
+}
+
+TEST_F(HighDensity, CopyPutsTheDevicePixelsOnTheClipboard)
+{
+    form.setPenColor(kurvalon::clAqua);
+    form.moveTo(0, 15);
+    form.lineTo(40, 15);
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied
+        = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copied.size(), QSize(80, 60));
+    EXPECT_EQ(differences(copied, form.image()), "");
+}
+
+} // namespace
