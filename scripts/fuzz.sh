@@ -19,9 +19,11 @@ for target in "$dir"/fuzz/*_fuzz; do
     findings="$dir/findings"
     log="$dir/$name.log"
     mkdir -p "$corpus" "$findings"
+    dictionary=()
+    [ -f "fuzz/$name.dict" ] && dictionary=(-dict="fuzz/$name.dict")
     status=0
-    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$findings/$name-" "$corpus" >"$log" 2>&1 || status=$?
+    "$target" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/$name-" "$corpus" >"$log" 2>&1 || status=$?
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     if [ "$status" -eq 0 ]; then
         echo "$name: ${executions:-?} executions in ${seconds} s, no finding"
