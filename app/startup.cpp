@@ -3,6 +3,7 @@
 #include "app/error_display.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 
 // The resources live in a static library: the linker keeps them only when referenced.
@@ -20,6 +21,12 @@ void setUpApplication(QApplication &application)
     // windows' captions on X11. The display name follows the name.
     QApplication::setApplicationName(QString::fromUtf8(applicationTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kurvalon.png")));
+    // The windows were laid out for "MS Sans Serif", whose widths Arial's match closely. Where it
+    // is missing, a font with Arial's metrics keeps every caption within its designed width (the
+    // desktop's usual DejaVu Sans is wider and would push the "+" of "*x^5+" under Edit2).
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
     application.setQuitOnLastWindowClosed(false);
 }
 

@@ -15,7 +15,7 @@ packages=(
     # fuzzing and LeakSanitizer
     clang libclang-rt-14-dev
     # a real X server for the smoke test and screenshots, and a sans-serif font
-    xvfb xauth x11-utils fonts-dejavu-core libx11-dev
+    xvfb xauth x11-utils fonts-dejavu-core libx11-dev fonts-urw-base35
     # desktop integration checks and the Debian package
     desktop-file-utils appstream dpkg-dev file
     # screenshots (click "FullScreen", grab a window) and the start-up benchmark's X waiter

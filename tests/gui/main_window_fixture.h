@@ -3,6 +3,7 @@
 #include "about/about_window.h"
 #include "about/url_opener.h"
 #include "app/main_window.h"
+#include "app/startup.h"
 #include "app/window_set.h"
 #include "curves/drawing_window.h"
 
@@ -65,8 +66,17 @@ template<typename Action> BoxReading readMessageBox(Action &&action)
     return reading;
 }
 
+// The application set up as start-up does it, before the windows exist.
+struct SetUpApplication
+{
+    SetUpApplication()
+    {
+        kurvalon::setUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
+    }
+};
+
 // A fresh window set, the main window shown and active as after start-up.
-class MainWindowSession
+class MainWindowSession : private SetUpApplication
 {
 public:
     MainWindowSession()

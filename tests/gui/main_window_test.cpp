@@ -146,6 +146,17 @@ TEST_F(MainWindow, LabelsKeepTheirCornerFitTheirTextAndLieBelowEveryControl)
     EXPECT_GT(stacking.indexOf(label("Label12")), stacking.indexOf(label("Label4")));
 }
 
+TEST_F(MainWindow, NoCaptionLiesUnderAFieldOrButtonAtStart)
+{
+    for (const ControlRow &labelRow : labels) {
+        for (const ControlRow &controlRow : fieldsAndButtons) {
+            const QWidget *control = form1().findChild<QWidget *>(controlRow.name);
+            EXPECT_FALSE(label(labelRow.name)->geometry().intersects(control->geometry()))
+                << labelRow.name << " under " << controlRow.name;
+        }
+    }
+}
+
 TEST_F(MainWindow, TabAndShiftTabCycleThroughTheEighteenControlsWrapping)
 {
     for (std::size_t step = 0; step < tabOrder.size(); ++step) {
