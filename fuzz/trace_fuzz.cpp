@@ -2,7 +2,8 @@
 // surface that records the column operations. Checked: W + 1 operations (none for a negative W),
 // column i at x = i, the first a move, every line end inside the band (rows 0 .. 2 cy) at row
 // cy - r, every sample outside the band a move to that row clamped into 32 bits on its own side,
-// state.x the last abscissa; faktor 0 throws its error before any column operation.
+// state.x the column's abscissa at its operation and the last one after; faktor 0 throws its error
+// before any column operation.
 
 #include "curves/curve_model.h"
 #include "curves/drawing_surface.h"
@@ -37,6 +38,32 @@ double coefficient(FuzzedDataProvider &input)
     }
     return std::ldexp(static_cast<double>(input.ConsumeIntegral<std::int16_t>()), -(mode >> 4));
 }
+
+// Also notes PlotState.x at every column operation: the abscissa that column was evaluated at.
+class AbscissaRecordingSurface : public kurvalon::recording::RecordingSurface
+{
+public:
+    explicit AbscissaRecordingSurface(const kurvalon::PlotState &state)
+        : state_(state)
+    {
+    }
+
+    void moveTo(std::int32_t x, std::int32_t y) override
+    {
+        abscissas.push_back(state_.x);
+        RecordingSurface::moveTo(x, y);
+    }
+    void lineTo(std::int32_t x, std::int32_t y) override
+    {
+        abscissas.push_back(state_.x);
+        RecordingSurface::lineTo(x, y);
+    }
+
+    std::vector<double> abscissas;
+
+private:
+    const kurvalon::PlotState &state_;
+};
 
 std::vector<kurvalon::recording::Call>
 columnOperations(const kurvalon::recording::RecordingSurface &surface)
@@ -84,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::int32_t faktor = state.faktor;
     const std::string where = describe(kind, coefficients, faktor, width, height);
 
-    recording::RecordingSurface surface;
+    AbscissaRecordingSurface surface(state);
     surface.setOuterSize(width, height);
     const std::int32_t cx = width / 2;
     const std::int32_t cy = height / 2;
@@ -127,6 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto offset = static_cast<std::int32_t>(static_cast<std::int32_t>(i) - cx);
         const auto x = static_cast<double>(static_cast<long double>(offset) / faktor);
         lastX = x;
+        if (std::bit_cast<std::uint64_t>(surface.abscissas[i]) != std::bit_cast<std::uint64_t>(x))
+            fail("x is (i - cx) / faktor in long double, rounded to a double",
+                 column + ": " + hex(surface.abscissas[i]) + ", expected " + hex(x));
         const long double s = evaluateCurve(kind, coefficients, x, faktor);
         if (std::isnan(s))
             continue; // no side to keep; with finite coefficients long double never gets here

@@ -1,0 +1,112 @@
+// Boundary inputs from fuzzing the core (fuzz/, scripts/fuzz.sh). The fuzzers have found no fault
+// so far; these rows keep the hardest cases their properties rest on, where two rules meet at
+// the end of a range, so that the ordinary (and the sanitizer) test run checks them every time.
+// A crash or property violation a fuzzer finds later becomes a row here.
+
+#include "curves/curve_model.h"
+#include "curves/errors.h"
+#include "curves/number_format.h"
+#include "curves/number_syntax.h"
+#include "curves/plotter.h"
+#include "tests/core/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace kurvalon {
+namespace {
+
+std::uint64_t bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+struct RoundTripCase
+{
+    const char *name;
+    double value;
+    const char *text;
+    // The double parseCoefficient reads from the text; none where the text overflows.
+    std::optional<double> readBack;
+};
+
+// A formula shows a coefficient in 15 digits; typed back into a field, that text must read as a
+// double within 1e-14 of it, except where the rounding to 15 digits leaves the double range.
+const RoundTripCase roundTripCases[] = {
+    {"SmallestSubnormalReadsBackExactly", 0x1p-1074, "4,94065645841247E-324", 0x1p-1074},
+    // 15 digits are coarser than the subnormals' spacing: three units in the last place lost.
+    {"SmallestNormalReadsBackAsASubnormal", DBL_MIN, "2,2250738585072E-308",
+     0x0.ffffffffffffdp-1022},
+    {"LargestDoubleWhoseTextReadsBack", 0x1.ffffffffffffbp+1023, "1,79769313486231E308",
+     0x1.fffffffffffe2p+1023},
+    // From here up the text rounds to above the largest double: "Gleitkommaüberlauf".
+    {"NextDoubleRoundsBeyondTheRange", 0x1.ffffffffffffcp+1023, "1,79769313486232E308",
+     std::nullopt},
+    {"LargestDoubleOverflowsWhenReadBack", DBL_MAX, "1,79769313486232E308", std::nullopt},
+    {"NegativeLargestDoubleOverflowsToo", -DBL_MAX, "-1,79769313486232E308", std::nullopt},
+};
+
+TEST(FuzzRegression, FormattedNumbersReadBackAtTheEndsOfTheDoubleRange)
+{
+    for (const RoundTripCase &c : roundTripCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatNumber(c.value, ','), c.text);
+        if (c.readBack) {
+            EXPECT_EQ(bits(parseCoefficient(c.text, ',')), bits(*c.readBack));
+        } else {
+            try {
+                parseCoefficient(c.text, ',');
+                ADD_FAILURE() << "no OverflowError";
+            } catch (const OverflowError &error) {
+                EXPECT_STREQ(error.what(), "Gleitkommaüberlauf");
+            }
+        }
+    }
+}
+
+struct TraceBoundaryCase
+{
+    const char *name;
+    std::int32_t faktor;
+    std::int32_t outerWidth;
+    std::size_t columnOperations;
+    // PlotState.x after the trace: the abscissa of the last column, or untouched (0.5).
+    double lastX;
+};
+
+// x = (i - cx) / faktor is the extended quotient rounded to a double. For a large faktor that
+// double rounding differs from the double quotient in the last bit; the fuzzer's oracle forms x
+// the same way, so these rows pin it. A zero faktor fails only at a column it has to divide for.
+const TraceBoundaryCase traceBoundaryCases[] = {
+    // 23 / 999999937: the double quotient would be 0x1.8b23137d229d3p-26.
+    {"ExtendedQuotientRoundsUpPastTheDoubleQuotient", 999999937, 46, 47, 0x1.8b23137d229d4p-26},
+    // 1367 / 999999937: the double quotient would be 0x1.6ef387d67851bp-20.
+    {"ExtendedQuotientRoundsDownPastTheDoubleQuotient", 999999937, 2734, 2735,
+     0x1.6ef387d67851ap-20},
+    // W = -1 gives cx = 0 as W = 0 and W = 1 do, but no column: no 0 / 0 to fail at.
+    {"ZeroFaktorWithWidthMinusOneHasNoColumnToFailAt", 0, -1, 0, 0.5},
+    {"ZeroFaktorWithNegativeWidthHasNoColumnToFailAt", 0, -5000, 0, 0.5},
+};
+
+TEST(FuzzRegression, TraceAtTheEdgesOfItsArithmetic)
+{
+    for (const TraceBoundaryCase &c : traceBoundaryCases) {
+        SCOPED_TRACE(c.name);
+        recording::RecordingSurface surface;
+        surface.setOuterSize(c.outerWidth, 391);
+        PlotState state;
+        state.faktor = c.faktor;
+        state.x = 0.5;
+        EXPECT_NO_THROW(traceCurve(CurveKind::F0, surface, state));
+        EXPECT_EQ(surface.calls.size(), c.columnOperations);
+        EXPECT_EQ(bits(state.x), bits(c.lastX));
+    }
+}
+
+} // namespace
+} // namespace kurvalon
