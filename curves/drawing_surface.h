@@ -4,6 +4,8 @@
 
 namespace kurvalon {
 
+enum class CurveKind; // curves/curve_model.h
+
 // A colour as $00BBGGRR: red in the lowest byte.
 using TColor = std::uint32_t;
 
@@ -57,6 +59,12 @@ public:
     // A one-pixel line from the pen position to (x, y), the end pixel left out; (x, y) becomes
     // the pen position.
     virtual void lineTo(std::int32_t x, std::int32_t y) = 0;
+
+    // What a plot put on the surface, for its accessible description; they draw nothing. The axes
+    // of a plot of this kind at this faktor are drawn and its trace comes next; then the trace
+    // is complete (a trace that fails never reports).
+    virtual void axesDrawn(CurveKind /*kind*/, std::int32_t /*faktor*/) { }
+    virtual void curveTraced() { }
 };
 
 } // namespace kurvalon

@@ -62,6 +62,7 @@ TForm2::TForm2(QWidget *parent)
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_QuitOnClose, false);
     adoptClientSize();
+    describe();
 }
 
 TForm2::~TForm2() = default;
@@ -111,8 +112,32 @@ void TForm2::show()
 
 void TForm2::repaint()
 {
-    backing.fill(background());
+    erase();
     markDirty(rect());
+}
+
+void TForm2::axesDrawn(kurvalon::CurveKind kind, std::int32_t faktor)
+{
+    shown.axesDrawn(kind, faktor);
+    describe();
+}
+
+void TForm2::curveTraced()
+{
+    shown.curveTraced();
+    describe();
+}
+
+void TForm2::erase()
+{
+    backing.fill(background());
+    shown.erase();
+    describe();
+}
+
+void TForm2::describe()
+{
+    setAccessibleDescription(QString::fromStdString(kurvalon::describeDrawing(shown.plots())));
 }
 
 void TForm2::setPenColor(kurvalon::TColor color)
@@ -218,7 +243,7 @@ void TForm2::showEvent(QShowEvent *event)
     // desktop switch comes as a spontaneous event and keeps the plot.
     if (!event->spontaneous()) {
         adoptClientSize();
-        backing.fill(background());
+        erase();
         pendingUpdate = QRect();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curves/drawing_description.h"
 #include "curves/drawing_surface.h"
 
 #include <QColor>
@@ -19,6 +20,8 @@
 // The plot works in logical pixels. At a device pixel ratio above 1 the image has device pixels
 // and each logical pixel of a line fills its whole device block, so lines stay one logical pixel
 // wide and sharp; paint copies the image 1:1 in device pixels.
+//
+// Its accessible description says what it shows (describeDrawing), kept with every plot and erase.
 //
 // Ctrl+C (the platform's copy key) puts the image, at device resolution, on the clipboard.
 //
@@ -46,6 +49,8 @@ public:
     void setPenColor(kurvalon::TColor color) override;
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
+    void axesDrawn(kurvalon::CurveKind kind, std::int32_t faktor) override;
+    void curveTraced() override;
 
     // Exactly what the client area shows, Format_RGB32, at device resolution: client size times
     // the device pixel ratio, which the image carries (at ratio 1, one pixel per client pixel).
@@ -64,12 +69,16 @@ private:
     // Gives the image the window's client size at its device pixel ratio, keeping what fits and
     // filling the rest.
     void adoptClientSize();
+    // Empties the image and the record of what it shows.
+    void erase();
+    void describe();
     // Writes the logical pixel (x, y), inside the client area, as its device block.
     void plotBlock(std::int32_t x, std::int32_t y);
     // Asks Qt to copy this area of the image to the screen at the next paint.
     void markDirty(const QRect &area);
 
     QImage backing;
+    kurvalon::DrawingRecord shown;
     // The image's device pixel ratio, and the same as a whole number of device pixels per logical
     // pixel where it is one (0 for a fractional ratio).
     qreal ratio = 1;

@@ -147,8 +147,10 @@ void plotCurve(CurveKind kind, DrawingSurface &surface, PlotState &state, const 
     surface.show();
     surface.setPenColor(clBlack);
     drawAxes(surface);
+    surface.axesDrawn(kind, state.faktor);
     surface.setPenColor(curveColor(kind));
     traceCurve(kind, surface, state);
+    surface.curveTraced();
 }
 
 void plotSingleCurve(CurveKind kind, DrawingSurface &surface, PlotState &state,

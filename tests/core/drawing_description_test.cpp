@@ -1,9 +1,15 @@
 #include "curves/drawing_description.h"
 
+#include "curves/errors.h"
+#include "curves/plotter.h"
+#include "tests/core/recording_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -98,6 +104,103 @@ TEST(DrawingRecord, KeepsThePlotsSinceTheLastErase)
     record.curveTraced();
     EXPECT_EQ(describeDrawing(record.plots()),
               "f schwarz, 1 Einheit = 3 Pixel, um 180 Grad gedreht");
+}
+
+// A surface that keeps what the plot commands report, as the drawing window does.
+class ReportedSurface : public recording::RecordingSurface
+{
+public:
+    void repaint() override
+    {
+        RecordingSurface::repaint();
+        record.erase();
+    }
+    void axesDrawn(CurveKind kind, std::int32_t faktor) override { record.axesDrawn(kind, faktor); }
+    void curveTraced() override { record.curveTraced(); }
+
+    DrawingRecord record;
+};
+
+using Command = std::function<void(ReportedSurface &, PlotState &, const FieldReader &)>;
+
+Command single(CurveKind kind)
+{
+    return [kind](ReportedSurface &surface, PlotState &state, const FieldReader &fields) {
+        plotSingleCurve(kind, surface, state, fields, '.');
+    };
+}
+
+const Command fullScreen
+    = [](ReportedSurface &surface, PlotState &state, const FieldReader &fields) {
+          plotFullScreen(surface, state, fields, '.');
+      };
+
+// f(x) = x, faktor 10, with one field replaced.
+std::map<int, std::string> fieldsWith(int field, std::string text)
+{
+    std::map<int, std::string> fields
+        = {{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "1"}, {6, "0"}, {7, "10"}};
+    fields[field] = std::move(text);
+    return fields;
+}
+
+TEST(DrawingRecord, PlotCommandsReportWhatTheyDrewUpToAFailure)
+{
+    struct Case
+    {
+        const char *name;
+        std::map<int, std::string> fields;
+        Command command;
+        std::string expected;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"f'", fieldsWith(7, "10"), single(CurveKind::F1), "f' rot, 1 Einheit = 10 Pixel", ""},
+        {"full screen", fieldsWith(7, "10"), fullScreen,
+         "f''' grün, f'' türkis, f' rot, f schwarz, 1 Einheit = 10 Pixel", ""},
+        {"faktor 0: the axes, then the error", fieldsWith(7, "0"), single(CurveKind::F0),
+         "Achsen, f nicht gezeichnet", "Gleitkommadivision durch Null"},
+        {"full screen with faktor 0 stops at f'''", fieldsWith(7, "0"), fullScreen,
+         "Achsen, f''' nicht gezeichnet", "Gleitkommadivision durch Null"},
+        {"a field that is no number: nothing drawn", fieldsWith(5, "abc"), single(CurveKind::F0),
+         "leer", "'abc' ist kein gültiger Gleitkommawert"},
+        {"full screen with a bad Edit6 draws f''' to f'", fieldsWith(6, "x"), fullScreen,
+         "f''' grün, f'' türkis, f' rot, 1 Einheit = 10 Pixel",
+         "'x' ist kein gültiger Gleitkommawert"},
+        {"full screen with a bad Edit1 draws nothing", fieldsWith(1, "x"), fullScreen, "leer",
+         "'x' ist kein gültiger Gleitkommawert"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportedSurface surface;
+        PlotState state;
+        const FieldReader fields = [&c](int field) { return c.fields.at(field); };
+        std::string error;
+        try {
+            c.command(surface, state, fields);
+        } catch (const Error &e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(describeDrawing(surface.record.plots()), c.expected);
+    }
+}
+
+TEST(DrawingRecord, ClearAndFullScreenEraseWhatWasThere)
+{
+    ReportedSurface surface;
+    PlotState state;
+    const FieldReader fields = [](int field) { return std::string(field == 7 ? "-4" : "1"); };
+    plotSingleCurve(CurveKind::F0, surface, state, fields, '.');
+    plotSingleCurve(CurveKind::F2, surface, state, fields, '.');
+    EXPECT_EQ(describeDrawing(surface.record.plots()),
+              "f schwarz, f'' türkis, 1 Einheit = 4 Pixel, um 180 Grad gedreht");
+    clearDrawing(surface);
+    EXPECT_EQ(describeDrawing(surface.record.plots()), "leer");
+    plotSingleCurve(CurveKind::F1, surface, state, fields, '.');
+    plotFullScreen(surface, state, fields, '.');
+    EXPECT_EQ(describeDrawing(surface.record.plots()),
+              "f''' grün, f'' türkis, f' rot, f schwarz, 1 Einheit = 4 Pixel, um 180 Grad gedreht");
 }
 
 } // namespace
