@@ -46,7 +46,8 @@ std::string coefficientOutcome(std::string_view text, char separator)
 // The message for texts too long to write out.
 std::string invalidFloatText(const std::string &text)
 {
-    return invalid("'" + text + "' ist kein gültiger Gleitkommawert");
+    // Texts beyond 1,000 characters are quoted shortened (errors_test.cpp pins the rule).
+    return invalid("'" + quotedFieldText(text) + "' ist kein gültiger Gleitkommawert");
 }
 
 struct CoefficientRow
