@@ -22,7 +22,7 @@ void setUpApplication(QApplication &application)
     QApplication::setApplicationName(QString::fromUtf8(applicationTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kurvalon.png")));
     // Lets the desktop (Wayland in particular) match the windows to the installed entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kurvalon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KURVALON_APP_ID));
     // The windows were laid out for "MS Sans Serif", whose widths Arial's match closely. Where it
     // is missing, a font with Arial's metrics keeps every caption within its designed width (the
     // desktop's usual DejaVu Sans is wider and would push the "+" of "*x^5+" under Edit2).
