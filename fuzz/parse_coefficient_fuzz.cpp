@@ -21,6 +21,7 @@ namespace {
 
 using kurvalon::fuzz::escaped;
 using kurvalon::fuzz::fail;
+using kurvalon::fuzz::quotesFieldText;
 
 bool isDigit(char c)
 {
@@ -122,10 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const kurvalon::ConvertError &error) {
         if (expected != Outcome::NotAFloat)
             fail("parse rejects only invalid texts", where + " threw: " + error.what());
-        // what() is a C string: a NUL typed into the text ends the message there.
-        std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
-        message.resize(std::min(message.size(), message.find('\0')));
-        if (error.what() != message)
+        if (!quotesFieldText(error.what(), text, " ist kein gültiger Gleitkommawert"))
             fail("conversion error quotes the text as typed",
                  where + " threw " + escaped(error.what()));
     } catch (const kurvalon::OverflowError &error) {

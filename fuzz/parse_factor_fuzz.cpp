@@ -17,6 +17,7 @@ namespace {
 
 using kurvalon::fuzz::escaped;
 using kurvalon::fuzz::fail;
+using kurvalon::fuzz::quotesFieldText;
 
 int hexDigit(char c)
 {
@@ -96,10 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (expected)
             fail("parseFactor rejects only invalid texts",
                  escaped(text) + " threw: " + error.what());
-        // what() is a C string: a NUL typed into the text ends the message there.
-        std::string message = "'" + std::string(text) + "' ist kein gültiger Integerwert";
-        message.resize(std::min(message.size(), message.find('\0')));
-        if (error.what() != message)
+        if (!quotesFieldText(error.what(), text, " ist kein gültiger Integerwert"))
             fail("conversion error quotes the text as typed",
                  escaped(text) + " threw " + escaped(error.what()));
     } catch (const std::exception &error) {

@@ -1,7 +1,6 @@
-// Boundary inputs from fuzzing the core (fuzz/, scripts/fuzz.sh). The fuzzers have found no fault
-// so far; these rows keep the hardest cases their properties rest on, where two rules meet at
-// the end of a range, so that the ordinary (and the sanitizer) test run checks them every time.
-// A crash or property violation a fuzzer finds later becomes a row here.
+// Inputs from fuzzing the core (fuzz/, scripts/fuzz.sh): each fault a fuzzer found, and the hardest
+// boundary cases their properties rest on, where two rules meet at the end of a range, so that
+// the ordinary (and the sanitizer) test run checks them every time.
 
 #include "curves/curve_model.h"
 #include "curves/errors.h"
@@ -17,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace kurvalon {
 namespace {
@@ -24,6 +24,43 @@ namespace {
 std::uint64_t bits(double value)
 {
     return std::bit_cast<std::uint64_t>(value);
+}
+
+struct FieldTextCase
+{
+    const char *name;
+    std::string text;
+    bool factorField;
+    const char *message;
+};
+
+// Found by the parse fuzzers: what() is a C string, so a NUL in a pasted text used to end the
+// message right after the opening quote.
+const FieldTextCase fieldTextCases[] = {
+    {"NulInACoefficientText",
+     std::string("1\0"
+                 "2",
+                 3),
+     false, "'1\u24002' ist kein gültiger Gleitkommawert"},
+    {"LoneNulAsCoefficient", std::string(1, '\0'), false,
+     "'\u2400' ist kein gültiger Gleitkommawert"},
+    {"NulInAFactorText", std::string("10\0", 3), true, "'10\u2400' ist kein gültiger Integerwert"},
+};
+
+TEST(FuzzRegression, ConversionMessagesKeepTheWholeTextAfterANul)
+{
+    for (const FieldTextCase &c : fieldTextCases) {
+        SCOPED_TRACE(c.name);
+        try {
+            if (c.factorField)
+                parseFactor(c.text);
+            else
+                parseCoefficient(c.text, ',');
+            ADD_FAILURE() << "no ConvertError";
+        } catch (const ConvertError &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
 }
 
 struct RoundTripCase
