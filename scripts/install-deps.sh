@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Kurvalon need.
+# Installs the Debian 12 packages that building, running and testing Kurvalon need, and any
+# further packages named as arguments (scripts/screenshots.sh asks for its own tools that way).
 # Idempotent: it asks apt only when something is missing, then runs `apt-get update` once.
 set -euo pipefail
 
@@ -14,12 +15,12 @@ packages=(
     clang-format
     # fuzzing and LeakSanitizer
     clang libclang-rt-14-dev
-    # a real X server for the smoke test and screenshots, and a sans-serif font
-    xvfb xauth x11-utils fonts-dejavu-core libx11-dev fonts-urw-base35
+    # a real X server for the smoke test, the X helpers of the smoke test and the start-up
+    # benchmark (Xlib), a sans-serif font and one with Arial's metrics for "MS Sans Serif"
+    xvfb xauth x11-utils libx11-dev fonts-dejavu-core fonts-urw-base35
     # desktop integration checks and the Debian package
     desktop-file-utils appstream dpkg-dev file
-    # screenshots (click "FullScreen", grab a window) and the start-up benchmark's X waiter
-    xdotool imagemagick libx11-dev
+    "$@" # extra packages named by the caller
 )
 
 missing=()

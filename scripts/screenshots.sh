@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=data/screenshots
+# xdotool clicks "FullScreen" as a user would; ImageMagick's import takes one window's picture.
+scripts/install-deps.sh xdotool imagemagick
 [ -x "$build/app/kurvalon" ] || scripts/build.sh "$build"
 mkdir -p "$out"
 
