@@ -3,13 +3,76 @@
 #include "curves/errors.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace kurvalon {
+
+namespace {
+
+// QMessageBox limits its width but not its height, and on a screen up to 1024 pixels wide it lets
+// a long unbroken word make the box as wide as the screen, frame not counted. A quoted field text
+// of up to 1,000 characters can do both, so this box keeps its frame within the screen's
+// available area. QMessageBox sizes itself again on every layout request; the fit follows each.
+class ErrorBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            fitOnScreen();
+        return handled;
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        fitOnScreen();
+    }
+
+private:
+    void fitOnScreen()
+    {
+        const QScreen *where = screen();
+        if (!where)
+            return;
+        const QRect available = where->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        const int widest = available.width() - frame.width();
+        const int tallest = available.height() - frame.height();
+        if (width() > widest || height() > tallest) {
+            auto heightFor = [this](int width) {
+                return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : height();
+            };
+            // A text too tall for the screen gets the whole width, and what still does not fit
+            // is cut off at the bottom.
+            const int fitting = heightFor(std::min(width(), widest)) > tallest
+                ? widest
+                : std::min(width(), widest);
+            setFixedSize(fitting, std::min(heightFor(fitting), tallest));
+            // The new size needs no second layout pass, which would size the box as before.
+            QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        }
+        const QRect outer = frameGeometry();
+        move(std::clamp(outer.x(), available.left(),
+                        std::max(available.left(), available.right() + 1 - outer.width())),
+             std::clamp(outer.y(), available.top(),
+                        std::max(available.top(), available.bottom() + 1 - outer.height())));
+    }
+};
+
+} // namespace
 
 std::string withFinalPeriod(std::string_view message)
 {
@@ -27,9 +90,9 @@ void showError(QWidget &owner, std::string_view message)
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
 
     const std::string text = withFinalPeriod(message);
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(applicationTitle),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, owner.window());
+    ErrorBox box(QMessageBox::Critical, QString::fromUtf8(applicationTitle),
+                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                 QMessageBox::Ok, owner.window());
     // The message quotes what was typed: it must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

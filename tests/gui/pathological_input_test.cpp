@@ -1,0 +1,123 @@
+// Input no one means to type, and a long session: a million characters in a field must fail fast
+// with a box that fits on the screen, and ten thousand commands must not make the program grow.
+
+#include "tests/gui/main_window_fixture.h"
+#include "tests/gui/window_rules.h"
+
+#include <QElapsedTimer>
+
+#include <iostream>
+
+namespace {
+
+QString repeated(const QString &piece, int times)
+{
+    return piece.repeated(times);
+}
+
+// The quote a message gives a text beyond 1,000 characters: its first 500 and last 499 around "…".
+QString shortenedQuote(const QString &head, const QString &tail)
+{
+    return QStringLiteral("'") + head + QChar(0x2026) + tail + QStringLiteral("'");
+}
+
+struct HugeTextRow
+{
+    const char *name;
+    const char *button;
+    int field;
+    QString text;
+    QString message;
+};
+
+class PathologicalInput : public MainWindowFixture
+{
+};
+
+TEST_F(PathologicalInput, AMillionCharactersFailWithinASecondInABoxThatFitsTheScreen)
+{
+    const QString floatError = QStringLiteral(" ist kein gültiger Gleitkommawert.");
+    const QString integerError = QStringLiteral(" ist kein gültiger Integerwert.");
+    const QString markup = QStringLiteral("<b>\t</b> %"); // ten characters
+    const HugeTextRow rows[] = {
+        {"a million digits in Edit1, beyond the extended range", "Button1", 1,
+         repeated(QStringLiteral("7"), 1'000'000),
+         shortenedQuote(repeated(QStringLiteral("7"), 500), repeated(QStringLiteral("7"), 499))
+             + floatError},
+        {"a million letters in Edit6", "Button1", 6, repeated(QStringLiteral("a"), 1'000'000),
+         shortenedQuote(repeated(QStringLiteral("a"), 500), repeated(QStringLiteral("a"), 499))
+             + floatError},
+        {"a million digits in the factor field", "Button12", 7,
+         repeated(QStringLiteral("9"), 1'000'000),
+         shortenedQuote(repeated(QStringLiteral("9"), 500), repeated(QStringLiteral("9"), 499))
+             + integerError},
+        {"a million emoji, two code units each, in a formula command", "Button9", 3,
+         repeated(QStringLiteral("😀"), 1'000'000),
+         shortenedQuote(repeated(QStringLiteral("😀"), 500), repeated(QStringLiteral("😀"), 499))
+             + floatError},
+        {"a million characters of markup, tabs and blanks, a line break at every piece", "Button8",
+         2, repeated(markup, 100'000),
+         shortenedQuote(repeated(markup, 50), markup.mid(1) + repeated(markup, 49)) + floatError},
+    };
+    for (const HugeTextRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        setFields({"1", "1", "1", "1", "2", "1", "10"});
+        edit(row.field)->setText(row.text);
+        QElapsedTimer clock;
+        clock.start();
+        const std::vector<ShownBox> boxes
+            = closeBoxesOf([this, &row] { QTest::mouseClick(button(row.button), Qt::LeftButton); });
+        const qint64 elapsed = clock.elapsed();
+        std::cout << row.name << ": " << elapsed << " ms\n";
+        EXPECT_LT(elapsed, 1000);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, row.message);
+        EXPECT_TRUE(boxes[0].availableScreen.contains(boxes[0].frame))
+            << "frame " << boxes[0].frame.width() << " x " << boxes[0].frame.height();
+        EXPECT_EQ(edit(row.field)->text(), row.text);
+    }
+}
+
+TEST_F(PathologicalInput, TenThousandCommandsGrowResidentMemoryByLessThanTwoMegabytes)
+{
+    TForm3 &about = windows.form3();
+    QPushButton *aboutClose = about.findChild<QPushButton *>(QStringLiteral("Button1"));
+    ASSERT_NE(aboutClose, nullptr);
+    const std::vector<QPushButton *> round = {
+        button("Button12"), button("Button2"), button("Button7"), button("Button8"),
+        button("Button9"),  button("Button5"), aboutClose,
+    };
+    // Whole rounds, so that both figures are taken in the same state: About left, the drawing
+    // window hidden (a shown one gets its screen buffer at the next paint).
+    int commands = 0;
+    std::optional<long> afterWarmUp;
+    QElapsedTimer clock;
+    const std::vector<ShownBox> boxes = closeBoxesOf([&] {
+        while (commands < 10'000) {
+            for (QPushButton *target : round) {
+                QTest::mouseClick(target, Qt::LeftButton);
+                ++commands;
+                if (commands == 350) {
+                    QCoreApplication::processEvents();
+                    afterWarmUp = residentKiB();
+                    clock.start();
+                }
+            }
+            // A user's pace lets the platform's notices land now and then.
+            QCoreApplication::processEvents();
+        }
+    });
+    QCoreApplication::processEvents();
+    const std::optional<long> atEnd = residentKiB();
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(afterWarmUp && atEnd) << "no VmRSS in /proc/self/status";
+    const long growth = *atEnd - *afterWarmUp;
+    std::cout << commands << " commands; after the first 350: " << clock.elapsed()
+              << " ms, resident memory " << *afterWarmUp << " KiB -> " << *atEnd << " KiB ("
+              << growth << " KiB)\n";
+    EXPECT_LT(growth, 2048);
+    EXPECT_TRUE(form1().isVisible());
+    EXPECT_FALSE(about.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "about/about_window.h"
+#include "app/main_window.h"
+#include "app/window_set.h"
+#include "curves/drawing_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QRect>
+#include <QScreen>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Which of the program's windows are visible, in the words of the window rules: "main",
+// "main and drawing" or "About"; any other combination is spelled out window by window.
+inline std::string visibleWindows(const WindowSet &windows)
+{
+    const bool main = windows.form1().isVisible();
+    const bool drawing = windows.form2().isVisible();
+    const bool about = windows.form3().isVisible();
+    if (main && !about)
+        return drawing ? "main and drawing" : "main";
+    if (about && !main && !drawing)
+        return "About";
+    return std::string("main ") + (main ? "shown" : "hidden") + ", drawing "
+        + (drawing ? "shown" : "hidden") + ", About " + (about ? "shown" : "hidden");
+}
+
+// One error box as it stood on the screen, read while it was open.
+struct ShownBox
+{
+    QString text;
+    QRect frame;
+    QRect availableScreen;
+};
+
+// Runs action and closes every modal message box it opens, reading each first. The checks belong
+// after the call: a failing check inside the timer would leave the box open and the test hanging.
+// The timer fires only while a box's own event loop runs, so an action without a box costs
+// nothing.
+template<typename Action> std::vector<ShownBox> closeBoxesOf(Action &&action)
+{
+    std::vector<ShownBox> boxes;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&boxes] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const QScreen *screen = box->screen();
+        boxes.push_back(
+            {box->text(), box->frameGeometry(), screen ? screen->availableGeometry() : QRect()});
+        box->done(QMessageBox::Ok);
+    });
+    poll.start();
+    std::forward<Action>(action)();
+    poll.stop();
+    return boxes;
+}
+
+// The window system's close request (close box, Alt+F4), as the platform delivers it: a
+// spontaneous close event to the platform window, which hands it to the widget and hides the
+// widget if it accepts. (QWindow::close() would count as the program's own request instead.)
+inline void requestCloseFromFrame(QWidget &window)
+{
+    // A window that was never shown has no platform window yet; asking for its id makes one.
+    window.winId();
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(window.windowHandle(), &event);
+}
+
+// The process's resident memory (VmRSS) in KiB, if /proc tells it.
+inline std::optional<long> residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return std::nullopt;
+}
