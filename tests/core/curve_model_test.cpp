@@ -1,6 +1,7 @@
 #include "curves/curve_model.h"
 
 #include "curves/errors.h"
+#include "tests/core/map_fields.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -120,29 +121,6 @@ TEST(EvaluateCurveValues, CancellationExampleRoundsToMinus44)
 {
     EXPECT_EQ(std::rint(evaluateCurve(CurveKind::F0, cancelling, -17.1, 10)), -44.0L);
 }
-
-// Field texts by number; every field read is logged so a test sees the order and where it stops.
-class MapFields
-{
-public:
-    explicit MapFields(std::map<int, std::string> texts)
-        : m_texts(std::move(texts))
-    {
-    }
-
-    FieldReader reader()
-    {
-        return [this](int field) {
-            m_read.push_back(field);
-            return m_texts.at(field);
-        };
-    }
-    const std::vector<int> &fieldsRead() const { return m_read; }
-
-private:
-    std::map<int, std::string> m_texts;
-    std::vector<int> m_read;
-};
 
 constexpr double untouched = 99;
 

@@ -1,6 +1,7 @@
 #include "curves/plotter.h"
 
 #include "curves/errors.h"
+#include "tests/core/map_fields.h"
 #include "tests/core/recording_surface.h"
 
 #include <gmock/gmock.h>
@@ -23,28 +24,6 @@ namespace rec = recording;
 
 constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
-
-class MapFields
-{
-public:
-    explicit MapFields(std::map<int, std::string> texts)
-        : m_texts(std::move(texts))
-    {
-    }
-
-    FieldReader reader()
-    {
-        return [this](int field) {
-            m_read.push_back(field);
-            return m_texts.at(field);
-        };
-    }
-    const std::vector<int> &fieldsRead() const { return m_read; }
-
-private:
-    std::map<int, std::string> m_texts;
-    std::vector<int> m_read;
-};
 
 PlotState stateWith(CoefficientSet coefficients, std::int32_t faktor)
 {

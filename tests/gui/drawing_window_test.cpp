@@ -1,4 +1,5 @@
 #include "curves/drawing_window.h"
+#include "tests/gui/image_differences.h"
 
 #include <QCoreApplication>
 #include <QExposeEvent>
@@ -44,27 +45,8 @@ QImage expectedImage(QSize size, QRgb background, const std::vector<QPoint> &pix
     return image;
 }
 
-std::string hex(QRgb rgb)
-{
-    return QColor(rgb).name().toStdString();
-}
-
-// Empty when the images are equal, else their sizes or the first differing pixels.
-std::string differences(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size())
-        return "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height())
-            + ", expected " + std::to_string(expected.width()) + "x"
-            + std::to_string(expected.height());
-    std::string listed;
-    int count = 0;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ < 8)
-                listed += "(" + std::to_string(x) + ", " + std::to_string(y) + "): "
-                    + hex(actual.pixel(x, y)) + " expected " + hex(expected.pixel(x, y)) + "; ";
-    return count == 0 ? std::string() : std::to_string(count) + " pixels differ: " + listed;
-}
+using imagecheck::differences;
+using imagecheck::hex;
 
 // What the window puts on the screen, read through its own paintEvent.
 QImage shownPixels(TForm2 &form)
