@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <map>
 #include <string>
@@ -27,6 +29,12 @@ struct PowerRuleCase
     CoefficientSet coefficients;
     std::vector<long double> expected;
 };
+
+// Names the row in CTest and in failure messages instead of dumping its bytes.
+void PrintTo(const PowerRuleCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class CurveCoefficientsByPowerRule : public testing::TestWithParam<PowerRuleCase>
 {
@@ -74,6 +82,12 @@ struct EvaluationCase
     std::int32_t faktor;
     long double expected;
 };
+
+// Names the row in CTest and in failure messages instead of dumping its bytes.
+void PrintTo(const EvaluationCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class EvaluateCurveValues : public testing::TestWithParam<EvaluationCase>
 {
@@ -135,6 +149,12 @@ struct ReadingCase
     std::int32_t faktor;
     const char *error; // nullptr: the reading succeeds
 };
+
+// Names the row in CTest and in failure messages instead of dumping its bytes.
+void PrintTo(const ReadingCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class ReadCoefficientsOrder : public testing::TestWithParam<ReadingCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -31,6 +33,12 @@ struct LineCase
     std::int32_t x0, y0, x1, y1;
     Pixels expected;
 };
+
+// Names the row in CTest and in failure messages instead of dumping its bytes.
+void PrintTo(const LineCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class RasterLineShapes : public testing::TestWithParam<LineCase>
 {

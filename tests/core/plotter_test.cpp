@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -99,6 +101,12 @@ struct ConstantCase
     bool drawn;
     std::int32_t storedY;
 };
+
+// Names the row in CTest and in failure messages instead of dumping its bytes.
+void PrintTo(const ConstantCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class TraceOfAConstant : public testing::TestWithParam<ConstantCase>
 {
@@ -194,6 +202,12 @@ struct ZeroFaktorCase
     std::int32_t width;
     const char *message;
 };
+
+// Names the row in CTest and in failure messages instead of dumping its bytes.
+void PrintTo(const ZeroFaktorCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class PlotWithZeroFaktor : public testing::TestWithParam<ZeroFaktorCase>
 {
