@@ -5,6 +5,7 @@
 # Usage: bench/startup.sh [BUILD_DIR [RUNS]]   (default: build, 10 runs each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/xvfb.sh
 build=${1:-build}
 runs=${2:-10}
 hold_ms=300
@@ -25,17 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd lets Xvfb pick a free display number and tell it once it accepts connections.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+start_xvfb "$work"
 
 measure() { # NAME PROGRAM [ARGS...]: one run, appends "ms KiB" to $work/NAME
     local name=$1

@@ -5,6 +5,7 @@
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; built first if the program is missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/xvfb.sh
 build=${1:-build}
 out=data/screenshots
 # xdotool clicks "FullScreen" as a user would; ImageMagick's import takes one window's picture.
@@ -25,17 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 # No window manager: windows have no frame, so a window's picture is its client area alone.
-# The screen is larger than the full-screen drawing window (1024 x 768 at the top left).
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+start_xvfb "$work"
 
 window_titled() { # TITLE: the id of the visible window with exactly this title, waiting up to 10 s
     timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1

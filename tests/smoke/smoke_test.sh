@@ -3,6 +3,7 @@
 # "Kurvalon" is mapped, a close request on it ends the program within a few seconds, exit code 0.
 # Usage: smoke_test.sh KURVALON SEND_CLOSE_REQUEST
 set -euo pipefail
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 program=$1
 send_close_request=$2
 
@@ -18,17 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$workdir/display" ] && break
-    sleep 0.1
-done
-[ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$workdir/display")"
+start_xvfb "$workdir"
 
-QT_QPA_PLATFORM=xcb "$program" >"$workdir/program.log" 2>&1 &
+"$program" >"$workdir/program.log" 2>&1 &
 program_pid=$!
 
 if ! "$send_close_request" Kurvalon 20; then
