@@ -3,6 +3,8 @@
 // Usage: map_waiter TITLE HOLD_MS PROGRAM [ARGS...]
 // Prints one line: "<milliseconds> <peak KiB>". Needs a server without a window manager, so that
 // top-level windows are children of the root window.
+#include "tests/smoke/x11_close_request.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -58,20 +60,6 @@ bool waitForExit(pid_t pid, int timeoutMs)
         usleep(10000);
     }
     return false;
-}
-
-// A close request as a window manager sends it: the program ends as if its close box were clicked.
-void requestClose(Display *display, Window window)
-{
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 } // namespace
@@ -133,7 +121,7 @@ int main(int argc, char *argv[])
     // Let the first paint happen, so that its memory counts.
     usleep(static_cast<useconds_t>(holdMs) * 1000U);
     const long peak = peakResidentKiB(pid);
-    requestClose(display, mapped);
+    sendCloseRequest(display, mapped);
     if (!waitForExit(pid, 5000)) {
         std::fprintf(stderr, "%s did not end on a close request\n", argv[3]);
         kill(pid, SIGKILL);

@@ -2,6 +2,8 @@
 // a window manager sends for the close box or Alt+F4: a WM_PROTOCOLS client message carrying
 // WM_DELETE_WINDOW. Usage: send_close_request NAME TIMEOUT_SECONDS. Exit code 0 once sent,
 // 1 when no such window appeared in time, 2 without a display.
+#include "tests/smoke/x11_close_request.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -75,15 +77,7 @@ int main(int argc, char *argv[])
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    sendCloseRequest(display, window);
     XCloseDisplay(display);
     return 0;
 }
