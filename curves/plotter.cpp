@@ -32,12 +32,19 @@ struct Sample
 };
 
 // s rounded half to even into int64, for -2^63 <= s < 2^63 - 1/2 (2^63 - 1/2 itself would round
-// up to 2^63), by the current rounding mode, which is the default nearest-even. This file is
-// built with -fno-math-errno, so llrint becomes one x87 store instead of a library call that
-// would cost a sixth of the trace.
+// up to 2^63). The x87 store rounds by the current mode, which is the default nearest-even: the
+// same as llrintl, without the library call that would cost a sixth of the trace. (llrint inlined
+// by -fno-math-errno is the same instruction, but there the store shares its stack slot with the
+// abscissa's conversions, and the trace took more than twice as long.)
 std::int64_t roundHalfToEven(long double scaled)
 {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    std::int64_t rounded = 0;
+    asm("fistpll %0" : "=m"(rounded) : "t"(scaled) : "st");
+    return rounded;
+#else
     return std::llrint(scaled);
+#endif
 }
 
 Sample placeSample(long double scaled, std::int32_t cy)
