@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh build -DKURVALON_WERROR=OFF
+scripts/build.sh build
 exec build/app/kurvalon "$@"
