@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/window_set.h"
 #include "curves/drawing_window.h"
+#include "tests/gui/counting_url_opener.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,13 +21,6 @@
 #include <vector>
 
 namespace {
-
-class CountingUrlOpener final : public UrlOpener
-{
-public:
-    void open(const QUrl &url) override { requests.push_back(url); }
-    std::vector<QUrl> requests;
-};
 
 const QString webAddress = QString::fromUtf8(kurvalon::about::webAddress);
 

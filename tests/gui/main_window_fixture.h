@@ -6,6 +6,8 @@
 #include "app/startup.h"
 #include "app/window_set.h"
 #include "curves/drawing_window.h"
+#include "tests/gui/counting_url_opener.h"
+#include "tests/gui/message_boxes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,16 +21,9 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
-// Counts the web-page requests instead of starting a browser.
-class CountingUrlOpener final : public UrlOpener
-{
-public:
-    void open(const QUrl &) override { ++requests; }
-    int requests = 0;
-};
-
-// What a message box showed, read while it was open.
+// What the first message box that action opened showed; every box it opens is closed at once.
 struct BoxReading
 {
     bool seen = false;
@@ -39,31 +34,13 @@ struct BoxReading
     QMessageBox::StandardButtons buttons;
 };
 
-// Runs action; if it opens a modal message box, reads it and closes it at once. The checks
-// belong after the call: a failing check inside the timer would leave the box open.
 template<typename Action> BoxReading readMessageBox(Action &&action)
 {
-    BoxReading reading;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&reading] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (!reading.seen) {
-            reading.seen = true;
-            reading.title = box->windowTitle();
-            reading.text = box->text();
-            reading.textFormat = box->textFormat();
-            reading.icon = box->icon();
-            reading.buttons = box->standardButtons();
-        }
-        box->done(QMessageBox::Ok);
-    });
-    poll.start();
-    std::forward<Action>(action)();
-    poll.stop();
-    return reading;
+    const std::vector<ShownBox> boxes = closeBoxesOf(std::forward<Action>(action));
+    if (boxes.empty())
+        return {};
+    const ShownBox &first = boxes.front();
+    return {true, first.title, first.text, first.textFormat, first.icon, first.buttons};
 }
 
 // The application set up as start-up does it, before the windows exist.

@@ -406,8 +406,8 @@ protected:
         if (closeRequests != expectedCloseRequests)
             found.push_back(std::to_string(closeRequests) + " close requests, expected "
                             + std::to_string(expectedCloseRequests));
-        if (static_cast<int>(opener.requests) != expectedOpenRequests)
-            found.push_back(std::to_string(opener.requests) + " web-page requests, expected "
+        if (static_cast<int>(opener.requests.size()) != expectedOpenRequests)
+            found.push_back(std::to_string(opener.requests.size()) + " web-page requests, expected "
                             + std::to_string(expectedOpenRequests));
     }
 
@@ -450,7 +450,7 @@ TEST_F(RandomUser, TwoThousandActionsLoseNothingAndKeepTheWindowRules)
     }
     std::cout << "random user: " << kActions << " actions in " << clock.elapsed() << " ms, "
               << boxesShown << " error boxes, " << closeRequests
-              << " close requests of the main window, " << opener.requests
+              << " close requests of the main window, " << opener.requests.size()
               << " web-page requests\n";
 }
 

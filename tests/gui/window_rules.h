@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/window_set.h"
 #include "curves/drawing_window.h"
+#include "tests/gui/message_boxes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,38 +36,6 @@ inline std::string visibleWindows(const WindowSet &windows)
         return "About";
     return std::string("main ") + (main ? "shown" : "hidden") + ", drawing "
         + (drawing ? "shown" : "hidden") + ", About " + (about ? "shown" : "hidden");
-}
-
-// One error box as it stood on the screen, read while it was open.
-struct ShownBox
-{
-    QString text;
-    QRect frame;
-    QRect availableScreen;
-};
-
-// Runs action and closes every modal message box it opens, reading each first. The checks belong
-// after the call: a failing check inside the timer would leave the box open and the test hanging.
-// The timer fires only while a box's own event loop runs, so an action without a box costs
-// nothing.
-template<typename Action> std::vector<ShownBox> closeBoxesOf(Action &&action)
-{
-    std::vector<ShownBox> boxes;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&boxes] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        const QScreen *screen = box->screen();
-        boxes.push_back(
-            {box->text(), box->frameGeometry(), screen ? screen->availableGeometry() : QRect()});
-        box->done(QMessageBox::Ok);
-    });
-    poll.start();
-    std::forward<Action>(action)();
-    poll.stop();
-    return boxes;
 }
 
 // The window system's close request (close box, Alt+F4), as the platform delivers it: a

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QRect>
+#include <QScreen>
+#include <QString>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
+
+// One message box as it stood on the screen, read while it was open.
+struct ShownBox
+{
+    QString title;
+    QString text;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QRect frame;
+    QRect availableScreen;
+};
+
+// Runs action and closes every modal message box it opens, reading each first. The checks belong
+// after the call: a failing check inside the timer would leave the box open and the test hanging.
+// The timer fires only while a box's own event loop runs, so an action without a box costs
+// nothing.
+template<typename Action> std::vector<ShownBox> closeBoxesOf(Action &&action)
+{
+    std::vector<ShownBox> boxes;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&boxes] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const QScreen *screen = box->screen();
+        boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(),
+                         box->standardButtons(), box->frameGeometry(),
+                         screen ? screen->availableGeometry() : QRect()});
+        box->done(QMessageBox::Ok);
+    });
+    poll.start();
+    std::forward<Action>(action)();
+    poll.stop();
+    return boxes;
+}
