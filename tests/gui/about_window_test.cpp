@@ -5,9 +5,9 @@
 #include "app/window_set.h"
 #include "curves/drawing_window.h"
 #include "tests/gui/counting_url_opener.h"
+#include "tests/gui/window_rules.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -30,16 +29,6 @@ template<typename Widget> Widget &child(const QWidget &window, const char *name)
     if (!widget)
         throw std::runtime_error(std::string("no child ") + name);
     return *widget;
-}
-
-// The window system's close request (close box, Alt+F4): spontaneous, as QTest marks its input.
-// QCoreApplication::sendEvent would clear that mark, so the event goes through notify().
-bool sendFrameCloseRequest(QWidget &window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::instance()->notify(&window, &event);
-    return event.isAccepted();
 }
 
 void showActive(QWidget &window)
@@ -234,7 +223,7 @@ TEST_F(AboutWindow, GeometryAndStateCarryOverToTheNextShowing)
     EXPECT_EQ(form3.size(), QSize(520, 240));
 
     form3.showMaximized();
-    EXPECT_FALSE(sendFrameCloseRequest(form3));
+    EXPECT_FALSE(requestCloseFromFrame(form3));
     showActive(form3);
     EXPECT_TRUE(form3.isMaximized());
 }
@@ -328,7 +317,7 @@ TEST_F(AboutState, FrameCloseRequestLeadsBackAndKeepsTheProgramRunning)
 {
     clickAbout();
     expectAboutState();
-    EXPECT_FALSE(sendFrameCloseRequest(form3()));
+    EXPECT_FALSE(requestCloseFromFrame(form3()));
     expectMainStateWithDrawingHidden();
     EXPECT_TRUE(opener.requests.empty());
 }

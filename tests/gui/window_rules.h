@@ -41,13 +41,15 @@ inline std::string visibleWindows(const WindowSet &windows)
 // The window system's close request (close box, Alt+F4), as the platform delivers it: a
 // spontaneous close event to the platform window, which hands it to the widget and hides the
 // widget if it accepts. (QWindow::close() would count as the program's own request instead.)
-inline void requestCloseFromFrame(QWidget &window)
+// Returns whether the widget accepted it.
+inline bool requestCloseFromFrame(QWidget &window)
 {
     // A window that was never shown has no platform window yet; asking for its id makes one.
     window.winId();
     QCloseEvent event;
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::instance()->notify(window.windowHandle(), &event);
+    return event.isAccepted();
 }
 
 // The process's resident memory (VmRSS) in KiB, if /proc tells it.
