@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QUrl>
 
 TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
@@ -63,6 +64,13 @@ void TForm3::closeEvent(QCloseEvent *event)
     }
     event->ignore();
     Button1Click();
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    // "Close" is the window's only control: it has the keyboard whenever the window is shown.
+    ui->Button1->setFocus();
+    QWidget::showEvent(event);
 }
 
 void TForm3::keyPressEvent(QKeyEvent *event)

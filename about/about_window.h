@@ -36,6 +36,7 @@ protected:
     // Enter without Shift, Ctrl or Alt presses the focused "Close", as Space does.
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TForm3> ui;

@@ -1,6 +1,7 @@
 #include "curves/drawing_window.h"
 
 #include "curves/line_raster.h"
+#include "curves/readable_background.h"
 #include "ui_drawing_window.h"
 
 #include <QClipboard>
@@ -28,6 +29,12 @@ QRgb rgbOf(kurvalon::TColor color)
     return qRgb(kurvalon::redOf(color), kurvalon::greenOf(color), kurvalon::blueOf(color));
 }
 
+kurvalon::TColor colorOf(const QColor &color)
+{
+    return kurvalon::TColor(color.red()) | kurvalon::TColor(color.green()) << 8
+        | kurvalon::TColor(color.blue()) << 16;
+}
+
 // The first device pixel of logical pixel p: logical pixel p covers the device pixels from
 // deviceEdge(p) up to deviceEdge(p + 1), exclusive; the extent of n logical pixels is
 // deviceEdge(n) rounded up, so that no device pixel of the client area is left without one.
@@ -49,10 +56,17 @@ QRect deviceRect(const QRect &area, qreal ratio)
                  deviceExtent(area.bottom() + 1, ratio) - top);
 }
 
+// A dialog-type window, so that the window system ties it to its parent, the main window: on X11
+// only dialogs get WM_TRANSIENT_FOR, which makes window managers minimize and restore it with the
+// main window and taskbars leave it out; on Wayland it becomes the main window's child toplevel.
+// It keeps the frame of a main window: caption, system menu, minimize, maximize and close boxes.
+constexpr Qt::WindowFlags drawingWindowFlags = Qt::Dialog | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, drawingWindowFlags)
 {
     Ui::TForm2 ui;
     ui.setupUi(this);
@@ -175,7 +189,7 @@ void TForm2::lineTo(std::int32_t x, std::int32_t y)
                                  drawn = true;
                              });
         if (drawn)
-            markDirty(QRect(first, last).normalized());
+            markDirty(QRect::span(first, last));
     }
     penX = x;
     penY = y;
@@ -251,7 +265,8 @@ void TForm2::showEvent(QShowEvent *event)
 QColor TForm2::background() const
 {
     // One colour group, so an image filled while inactive does not show two shades later.
-    return palette().color(QPalette::Active, backgroundRole());
+    const QColor face = palette().color(QPalette::Active, backgroundRole());
+    return QColor(rgbOf(kurvalon::drawingBackground(colorOf(face))));
 }
 
 void TForm2::adoptClientSize()

@@ -56,6 +56,9 @@ public:
     // the device pixel ratio, which the image carries (at ratio 1, one pixel per client pixel).
     QImage image() const { return backing; }
     kurvalon::TColor penColor() const { return pen; }
+    // What repaint() fills with: the button face, or a light one where black is not readable on
+    // the desktop's (a dark theme).
+    QColor background() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,7 +68,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    QColor background() const;
     // Gives the image the window's client size at its device pixel ratio, keeping what fits and
     // filling the rest.
     void adoptClientSize();

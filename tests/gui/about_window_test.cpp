@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/window_set.h"
 #include "curves/drawing_window.h"
+#include "tests/gui/activation.h"
 #include "tests/gui/counting_url_opener.h"
 #include "tests/gui/window_rules.h"
 
@@ -39,7 +40,7 @@ void showActive(QWidget &window)
     window.show();
     window.raise();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(waitUntilActive(window));
 }
 
 // The About window on its own, with a plain window standing in for the main window.
@@ -219,6 +220,9 @@ TEST_F(AboutWindow, GeometryAndStateCarryOverToTheNextShowing)
     closeButton().click();
     ASSERT_FALSE(form3.isVisible());
     showActive(form3);
+    // The window manager tells the frame's place after the window is mapped; until then Qt
+    // counts the client area's corner as the frame's.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form3.pos() == QPoint(300, 310); }));
     EXPECT_EQ(form3.pos(), QPoint(300, 310));
     EXPECT_EQ(form3.size(), QSize(520, 240));
 
@@ -233,14 +237,14 @@ TEST_F(AboutWindow, ClosingAsTheProgramEndsIsNotRefused)
     // A close request that the program itself makes (here: the application quitting) is accepted,
     // so that a visible About window cannot keep the program running.
     showActive(form3);
-    bool loopEndedByQuit = true;
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-    QTimer::singleShot(5000, [&] {
-        loopEndedByQuit = false;
-        QCoreApplication::exit(1);
-    });
+    // A refused close would keep the loop running; this guard ends it, and, owned by the test,
+    // it is gone with the test instead of firing into a later one.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(loopEndedByQuit);
     EXPECT_FALSE(form3.isVisible());
     EXPECT_FALSE(mainStandIn.isVisible());
 }
@@ -265,7 +269,7 @@ protected:
     void clickAbout()
     {
         QTest::mouseClick(&mainButton("Button5"), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form3()));
+        EXPECT_TRUE(waitUntilActive(form3()));
     }
 
     void expectAboutState()
@@ -279,7 +283,7 @@ protected:
 
     void expectMainStateWithDrawingHidden()
     {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form1()));
+        EXPECT_TRUE(waitUntilActive(form1()));
         EXPECT_TRUE(form1().isVisible());
         EXPECT_FALSE(form2().isVisible());
         EXPECT_FALSE(form3().isVisible());

@@ -1,4 +1,5 @@
 #include "curves/drawing_window.h"
+#include "tests/gui/activation.h"
 #include "tests/gui/image_differences.h"
 
 #include <QCoreApplication>
@@ -22,9 +23,9 @@ using kurvalon::TColor;
 constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
 
-QRgb backgroundOf(const QWidget &window)
+QRgb backgroundOf(const TForm2 &window)
 {
-    return window.palette().color(QPalette::Button).rgb();
+    return window.background().rgb();
 }
 
 // count pixels from start, each one step further.
@@ -267,7 +268,7 @@ TEST(DrawingWindow, ShowBringsAHiddenWindowUpEmptyAndActive)
     form.show();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(differences(form.image(), expectedImage(form.size(), backgroundOf(form), {}, 0)), "");
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(waitUntilActive(form));
 
     form.showMinimized();
     QCoreApplication::processEvents();

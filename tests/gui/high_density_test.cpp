@@ -45,10 +45,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    QRgb background() const
-    {
-        return form.palette().color(QPalette::Active, QPalette::Button).rgb();
-    }
+    QRgb background() const { return form.background().rgb(); }
 
     TForm2 form;
 };

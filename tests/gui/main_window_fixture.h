@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "app/window_set.h"
 #include "curves/drawing_window.h"
+#include "tests/gui/activation.h"
 #include "tests/gui/counting_url_opener.h"
 #include "tests/gui/message_boxes.h"
 
@@ -61,7 +62,7 @@ public:
     {
         form1().show();
         form1().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form1()));
+        EXPECT_TRUE(waitUntilActive(form1()));
     }
 
     TForm1 &form1() { return windows.form1(); }

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "tests/gui/activation.h"
 #include "tests/gui/main_window_fixture.h"
 
 #include <QIcon>
@@ -277,7 +278,7 @@ TEST_F(MainWindow, AboutPutsTheAboutWindowInPlaceOfTheOtherTwo)
     EXPECT_TRUE(windows.form3().isVisible());
     EXPECT_FALSE(form2().isVisible());
     EXPECT_FALSE(form1().isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.form3()));
+    EXPECT_TRUE(waitUntilActive(windows.form3()));
 }
 
 TEST_F(MainWindow, LocaleChangeReadsTheSystemDecimalSeparatorAgain)

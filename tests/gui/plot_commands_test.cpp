@@ -18,11 +18,7 @@ struct Plotting : MainWindowSession
 {
     Plotting() { form1().setDecimalSeparator('.'); }
 
-    QRgb background() const
-    {
-        const TForm2 &drawing = windows.form2();
-        return drawing.palette().color(QPalette::Active, drawing.backgroundRole()).rgb();
-    }
+    QRgb background() const { return windows.form2().background().rgb(); }
     QRgb pixel(int x, int y) { return form2().image().pixel(x, y); }
 
     // How many pixels of the colour lie off the two axis lines through (cx, cy).

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+// Waits until window is the application's active window, the moment Qt hands it the keyboard
+// focus. QTest::qWaitForWindowActive alone is not enough on X11: it returns as soon as the
+// platform window has the input focus, and Qt's own activation (and with it the focus widget)
+// follows when the window manager's focus event is processed.
+[[nodiscard]] inline bool waitUntilActive(QWidget &window)
+{
+    return QTest::qWaitForWindowActive(&window)
+        && QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
