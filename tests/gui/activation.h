@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/gui/window_system.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -8,8 +10,22 @@
 // focus. QTest::qWaitForWindowActive alone is not enough on X11: it returns as soon as the
 // platform window has the input focus, and Qt's own activation (and with it the focus widget)
 // follows when the window manager's focus event is processed.
+//
+// A window manager may refuse to activate a window whose request carries no recent user time,
+// which the tests' requests never have; after a while the window gets the focus as a user's
+// click would give it.
 [[nodiscard]] inline bool waitUntilActive(QWidget &window)
 {
-    return QTest::qWaitForWindowActive(&window)
-        && QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+    const auto active = [&window] { return QApplication::activeWindow() == &window; };
+    if (QTest::qWaitFor(active, 1000))
+        return true;
+    window_system::focusAsAUserClickWould(window);
+    return QTest::qWaitFor(active, 2000);
 }
+
+// What a test says when the window manager did not activate a window that the program asked to
+// activate: activation is the window manager's to grant, and a test's synthetic input gives it
+// no user time to grant it on.
+inline constexpr const char *activationRefused
+    = "the window manager did not activate the window on the program's request (focus-stealing "
+      "prevention: synthetic input carries no user time)";
