@@ -13,7 +13,10 @@ echo "== build"
 scripts/build.sh build -DKURVALON_WERROR=ON
 
 echo "== tests"
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 -LE x11
+
+echo "== GUI tests on a real X server with a window manager (Xvfb, openbox)"
+tests/gui/run_on_x11.sh build
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DKURVALON_WERROR=ON -DKURVALON_CORE_ONLY=ON -DKURVALON_SANITIZE=ON

@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +120,10 @@ void TForm2::show()
     // A minimized window is restored, or the plot drawn next would stay out of sight.
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Once shown and hidden again, the window has lost its frame to the window manager, and Qt
+    // would put the client area where the frame belongs; the platform window places the frame.
+    if (!isVisible() && windowHandle())
+        windowHandle()->setFramePosition(pos());
     QWidget::show();
     raise();
     activateWindow();

@@ -1,7 +1,8 @@
 # Sourced by the scripts that need a real X server (the smoke test, the screenshots, the start-up
-# benchmark). start_xvfb WORKDIR starts Xvfb without a window manager on a free display, with a
-# screen larger than the full-screen drawing window, sets xvfb_pid and exports DISPLAY,
-# QT_QPA_PLATFORM=xcb and a private XDG_RUNTIME_DIR under WORKDIR. The caller kills $xvfb_pid.
+# benchmark, the GUI tests on X11). start_xvfb WORKDIR starts Xvfb without a window manager on a
+# free display, with a screen larger than the full-screen drawing window, sets xvfb_pid and
+# exports DISPLAY, QT_QPA_PLATFORM=xcb and a private XDG_RUNTIME_DIR under WORKDIR. The caller
+# kills $xvfb_pid.
 start_xvfb() {
     local work=$1
     # -displayfd lets Xvfb pick a free display number and tell it once it accepts connections.
@@ -20,4 +21,19 @@ start_xvfb() {
     export QT_QPA_PLATFORM=xcb
     mkdir -p -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"
+}
+
+# start_window_manager WORKDIR: starts openbox on $DISPLAY, sets wm_pid, and returns once it
+# manages the screen (it announces itself on the root window).
+start_window_manager() {
+    local work=$1
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not start" >&2
+    cat "$work/openbox.log" >&2
+    return 1
 }
