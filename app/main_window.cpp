@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 
 #include "app/error_display.h"
-#include "curves/drawing_window.h"
 #include "curves/formula_text.h"
 #include "curves/number_syntax.h"
 #include "curves/plotter.h"
+#include "curves/window/drawing_window.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -84,7 +84,7 @@ std::string TForm1::fieldText(int fieldNumber) const
 
 void TForm1::plot(kurvalon::CurveKind kind)
 {
-    kurvalon::plotSingleCurve(kind, *form2, state, readField, separator);
+    kurvalon::plotSingleCurve(kind, form2->picture(), state, readField, separator);
 }
 
 void TForm1::Button1Click()
@@ -109,17 +109,17 @@ void TForm1::Button11Click()
 
 void TForm1::Button12Click()
 {
-    kurvalon::plotFullScreen(*form2, state, readField, separator);
+    kurvalon::plotFullScreen(form2->picture(), state, readField, separator);
 }
 
 void TForm1::Button2Click()
 {
-    kurvalon::clearDrawing(*form2);
+    kurvalon::clearDrawing(form2->picture());
 }
 
 void TForm1::normal()
 {
-    kurvalon::applyNormalPreset(*form2);
+    kurvalon::applyNormalPreset(form2->picture());
 }
 
 void TForm1::showFormula(kurvalon::CurveKind kind, QLabel *label)
