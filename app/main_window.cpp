@@ -35,8 +35,6 @@ TForm1::TForm1(QWidget *parent)
     , separator(systemDecimalSeparator())
 {
     ui->setupUi(this);
-    // Designer keeps only the size of a top-level form; the frame goes where it was designed.
-    move(224, 92);
 
     fields = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
     readField = [this](int fieldNumber) { return fieldText(fieldNumber); };
