@@ -1,5 +1,6 @@
 #include "app/error_display.h"
 
+#include "app/startup.h"
 #include "curves/errors.h"
 
 #include <QApplication>

@@ -8,18 +8,15 @@ class QWidget;
 
 namespace kurvalon {
 
-// The caption of every error box, and the application's title.
-inline constexpr char applicationTitle[] = "Kurvalon";
-
 // The message as the box shows it: a "." is appended when the message is not empty and its last
 // character (a UTF-8 code point) lies above "." (U+002E).
 //   withFinalPeriod("Gleitkommaüberlauf") -> "Gleitkommaüberlauf."
 //   withFinalPeriod("fertig!") -> "fertig!"       withFinalPeriod("") -> ""
 std::string withFinalPeriod(std::string_view message);
 
-// Shows the message (UTF-8) in an application-modal critical box captioned "Kurvalon" with one
-// OK button, as plain text; any mouse grab is released first, and the window that was active
-// is active again afterwards.
+// Shows the message (UTF-8) as plain text in an application-modal critical box with one OK
+// button, captioned with the application's title ("Kurvalon"); any mouse grab is released first,
+// and the window that was active is active again afterwards.
 void showError(QWidget &owner, std::string_view message);
 
 // Runs one command; an error that escapes it ends it there and goes to showError. Nothing is

@@ -115,11 +115,6 @@ void TForm1::Button2Click()
     kurvalon::clearDrawing(form2->picture());
 }
 
-void TForm1::normal()
-{
-    kurvalon::applyNormalPreset(form2->picture());
-}
-
 void TForm1::showFormula(kurvalon::CurveKind kind, QLabel *label)
 {
     kurvalon::readCoefficients(state, kurvalon::fieldCount(kind), false, readField, separator);

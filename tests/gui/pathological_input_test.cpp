@@ -2,7 +2,7 @@
 // with a box that fits on the screen, and ten thousand commands must not make the program grow.
 
 #include "tests/gui/main_window_fixture.h"
-#include "tests/gui/window_rules.h"
+#include "tests/gui/resident_memory.h"
 
 #include <QElapsedTimer>
 

@@ -147,6 +147,23 @@ TEST_F(PlotCommands, CurvesAccumulateUntilClearErasesThem)
     EXPECT_EQ(pixel(100, 175), red);
 }
 
+TEST(PlotCommandsAfterFullScreen, EverySingleCurveReturnsToTheNormalPresetWithoutClearing)
+{
+    // The full-screen picture of f = 4 (the derivatives are 0): f at row 397 - 40 = 357 and the
+    // vertical axis at column 516, both inside the normal client area.
+    for (const char *button : {"Button1", "Button4", "Button10", "Button11"}) {
+        SCOPED_TRACE(button);
+        Plotting session;
+        session.setFields({"0", "0", "0", "0", "0", "4", "10"});
+        ASSERT_FALSE(session.click("Button12").seen);
+        ASSERT_FALSE(session.click(button).seen);
+        EXPECT_EQ(session.form2().picture().image().size(), QSize(595, 364));
+        EXPECT_EQ(session.form2().pos(), QPoint(193, 349));
+        EXPECT_EQ(session.pixel(100, 357), black);
+        EXPECT_EQ(session.pixel(516, 100), black);
+    }
+}
+
 TEST_F(PlotCommands, ClearLeavesAHiddenDrawingWindowHidden)
 {
     EXPECT_FALSE(click("Button2").seen);
