@@ -19,8 +19,13 @@ std::string withFinalPeriod(std::string_view message);
 // and the window that was active is active again afterwards.
 void showError(QWidget &owner, std::string_view message);
 
-// Runs one command; an error that escapes it ends it there and goes to showError. Nothing is
-// undone. No exception leaves this function, so every slot can run its handler through it.
+// Runs one command; an error that escapes it ends it there and goes to showError. A
+// kurvalon::Error shows its own message; anything else shows a German one instead of its library
+// text, which is English and names internals. The box then says
+//   for std::bad_alloc (and what derives from it): "Nicht genügend Arbeitsspeicher."
+//   for any other exception: "Unerwarteter Fehler: der Befehl wurde abgebrochen."
+// Nothing is undone. No exception leaves this function, so every slot can run its handler
+// through it.
 void runCommand(QWidget &owner, const std::function<void()> &command);
 
 } // namespace kurvalon
