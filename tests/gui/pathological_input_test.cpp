@@ -80,6 +80,10 @@ TEST_F(PathologicalInput, AMillionCharactersFailWithinASecondInABoxThatFitsTheSc
 
 TEST_F(PathologicalInput, TenThousandCommandsGrowResidentMemoryByLessThanTwoMegabytes)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so resident memory grows "
+                    "by design; LeakSanitizer checks this build for leaks instead";
+#endif
     TForm3 &about = windows.form3();
     QPushButton *aboutClose = about.findChild<QPushButton *>(QStringLiteral("Button1"));
     ASSERT_NE(aboutClose, nullptr);
