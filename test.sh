@@ -18,9 +18,10 @@ ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 -LE x11
 echo "== GUI tests on a real X server with a window manager (Xvfb, openbox)"
 tests/gui/run_on_x11.sh build
 
-echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-scripts/build.sh build-asan -DKURVALON_WERROR=ON -DKURVALON_CORE_ONLY=ON -DKURVALON_SANITIZE=ON
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300
+echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/build.sh build-asan -DKURVALON_WERROR=ON -DKURVALON_CORE_ONLY=OFF -DKURVALON_SANITIZE=ON
+LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp \
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300
 
 echo "== fuzzing the core, ${fuzz_seconds} s per target"
 scripts/fuzz.sh "$fuzz_seconds"

@@ -19,9 +19,6 @@ TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     , opener(opener)
 {
     ui->setupUi(this);
-    // uic applies only the size of a top-level form; the designed frame position is a property
-    // of the form. Moving before the first showing places the frame, not the client area.
-    move(property("framePosition").toPoint());
     setBackgroundRole(QPalette::Button);
     // Hiding this window, or closing it while the main window is hidden, must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);

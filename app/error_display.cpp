@@ -1,5 +1,6 @@
 #include "app/error_display.h"
 
+#include "app/startup.h"
 #include "curves/errors.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <exception>
+#include <new>
 
 namespace kurvalon {
 
@@ -108,8 +109,10 @@ void runCommand(QWidget &owner, const std::function<void()> &command)
         command();
     } catch (const Error &error) {
         showError(owner, error.what());
-    } catch (const std::exception &error) {
-        showError(owner, error.what());
+    } catch (const std::bad_alloc &) {
+        showError(owner, "Nicht genügend Arbeitsspeicher");
+    } catch (...) {
+        showError(owner, "Unerwarteter Fehler: der Befehl wurde abgebrochen");
     }
 }
 

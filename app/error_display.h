@@ -8,22 +8,24 @@ class QWidget;
 
 namespace kurvalon {
 
-// The caption of every error box, and the application's title.
-inline constexpr char applicationTitle[] = "Kurvalon";
-
 // The message as the box shows it: a "." is appended when the message is not empty and its last
 // character (a UTF-8 code point) lies above "." (U+002E).
 //   withFinalPeriod("Gleitkommaüberlauf") -> "Gleitkommaüberlauf."
 //   withFinalPeriod("fertig!") -> "fertig!"       withFinalPeriod("") -> ""
 std::string withFinalPeriod(std::string_view message);
 
-// Shows the message (UTF-8) in an application-modal critical box captioned "Kurvalon" with one
-// OK button, as plain text; any mouse grab is released first, and the window that was active
-// is active again afterwards.
+// Shows the message (UTF-8) as plain text in an application-modal critical box with one OK
+// button, captioned with the application's title ("Kurvalon"); any mouse grab is released first,
+// and the window that was active is active again afterwards.
 void showError(QWidget &owner, std::string_view message);
 
-// Runs one command; an error that escapes it ends it there and goes to showError. Nothing is
-// undone. No exception leaves this function, so every slot can run its handler through it.
+// Runs one command; an error that escapes it ends it there and goes to showError. A
+// kurvalon::Error shows its own message; anything else shows a German one instead of its library
+// text, which is English and names internals. The box then says
+//   for std::bad_alloc (and what derives from it): "Nicht genügend Arbeitsspeicher."
+//   for any other exception: "Unerwarteter Fehler: der Befehl wurde abgebrochen."
+// Nothing is undone. No exception leaves this function, so every slot can run its handler
+// through it.
 void runCommand(QWidget &owner, const std::function<void()> &command);
 
 } // namespace kurvalon

@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 
 #include "app/error_display.h"
-#include "curves/drawing_window.h"
 #include "curves/formula_text.h"
 #include "curves/number_syntax.h"
 #include "curves/plotter.h"
+#include "curves/window/drawing_window.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -35,8 +35,6 @@ TForm1::TForm1(QWidget *parent)
     , separator(systemDecimalSeparator())
 {
     ui->setupUi(this);
-    // Designer keeps only the size of a top-level form; the frame goes where it was designed.
-    move(224, 92);
 
     fields = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
     readField = [this](int fieldNumber) { return fieldText(fieldNumber); };
@@ -84,7 +82,7 @@ std::string TForm1::fieldText(int fieldNumber) const
 
 void TForm1::plot(kurvalon::CurveKind kind)
 {
-    kurvalon::plotSingleCurve(kind, *form2, state, readField, separator);
+    kurvalon::plotSingleCurve(kind, form2->picture(), state, readField, separator);
 }
 
 void TForm1::Button1Click()
@@ -109,17 +107,12 @@ void TForm1::Button11Click()
 
 void TForm1::Button12Click()
 {
-    kurvalon::plotFullScreen(*form2, state, readField, separator);
+    kurvalon::plotFullScreen(form2->picture(), state, readField, separator);
 }
 
 void TForm1::Button2Click()
 {
-    kurvalon::clearDrawing(*form2);
-}
-
-void TForm1::normal()
-{
-    kurvalon::applyNormalPreset(*form2);
+    kurvalon::clearDrawing(form2->picture());
 }
 
 void TForm1::showFormula(kurvalon::CurveKind kind, QLabel *label)

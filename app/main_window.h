@@ -34,8 +34,6 @@ public:
     char decimalSeparator() const { return separator; }
     void setDecimalSeparator(char decimalSeparator) { separator = decimalSeparator; }
 
-    const kurvalon::PlotState &plotState() const { return state; }
-
     // The command handlers. They throw kurvalon::Error; the buttons run them through the guard.
     void Button1Click();
     void Button2Click();
@@ -47,7 +45,6 @@ public:
     void Button10Click();
     void Button11Click();
     void Button12Click();
-    void normal();
     void Button5Click();
 
 signals:

@@ -1,7 +1,5 @@
 #include "app/startup.h"
 
-#include "app/error_display.h"
-
 #include <QApplication>
 #include <QFont>
 #include <QIcon>

@@ -4,6 +4,10 @@ class QApplication;
 
 namespace kurvalon {
 
+// The application's title: the name the desktop shows for the program, and the caption of every
+// error box.
+inline constexpr char applicationTitle[] = "Kurvalon";
+
 // The application object's settings, before any window exists: the title "Kurvalon" (the name
 // the desktop shows), the icon from the resources, and no quitting when the last window is
 // hidden, since the About window stands in for the hidden main window and only a close request

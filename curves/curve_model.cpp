@@ -12,27 +12,49 @@ constexpr std::array<double CoefficientSet::*, 6> coefficientsInFieldOrder {
     &CoefficientSet::a2, &CoefficientSet::a1, &CoefficientSet::a0,
 };
 
+// The power-rule multiplier of a5 .. a0 (index 0 .. 5) in each kind's polynomial; 0 where the
+// kind does not use the coefficient.
+constexpr int multiplierTable[4][6] = {
+    {1, 1, 1, 1, 1, 1},
+    {5, 4, 3, 2, 1, 0},
+    {20, 12, 6, 2, 0, 0},
+    {60, 24, 6, 0, 0, 0},
+};
+
 } // namespace
+
+PowerRuleTerms powerRuleTerms(CurveKind kind, const CoefficientSet &coefficients)
+{
+    PowerRuleTerms terms;
+    terms.count = static_cast<std::size_t>(fieldCount(kind));
+    const auto order = static_cast<std::size_t>(derivativeOrder(kind));
+    for (std::size_t j = 0; j < terms.count; ++j) {
+        terms.coefficients[j] = coefficients.*coefficientsInFieldOrder[j];
+        terms.multipliers[j] = multiplierTable[order][j];
+    }
+    return terms;
+}
 
 CurvePolynomial curveCoefficients(CurveKind kind, const CoefficientSet &coefficients)
 {
+    const PowerRuleTerms terms = powerRuleTerms(kind, coefficients);
     CurvePolynomial polynomial;
-    polynomial.count = static_cast<std::size_t>(fieldCount(kind));
-    for (std::size_t j = 0; j < polynomial.count; ++j) {
-        // A 53-bit significand times at most 60 (6 bits) fits the 64-bit significand exactly.
-        polynomial.entries[j] = static_cast<long double>(coefficients.*coefficientsInFieldOrder[j])
-            * static_cast<long double>(powerRuleMultiplier(kind, j));
+    polynomial.count = terms.count;
+    for (std::size_t j = 0; j < terms.count; ++j) {
+        polynomial.entries[j] = static_cast<long double>(terms.coefficients[j])
+            * static_cast<long double>(terms.multipliers[j]);
     }
     return polynomial;
 }
 
 CurveSampler::CurveSampler(CurveKind kind, const CoefficientSet &coefficients, std::int32_t faktor)
-    : m_count(static_cast<std::size_t>(fieldCount(kind)))
-    , m_faktor(faktor)
+    : m_faktor(faktor)
 {
-    for (std::size_t j = 0; j < m_count; ++j) {
-        m_coefficients[j] = coefficients.*coefficientsInFieldOrder[j];
-        m_multipliers[j] = static_cast<float>(powerRuleMultiplier(kind, j));
+    const PowerRuleTerms terms = powerRuleTerms(kind, coefficients);
+    m_count = terms.count;
+    m_coefficients = terms.coefficients;
+    for (std::size_t j = 0; j < terms.count; ++j) {
+        m_multipliers[j] = static_cast<float>(terms.multipliers[j]);
     }
 }
 

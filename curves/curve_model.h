@@ -40,9 +40,23 @@ struct PlotState
     std::int32_t y = 0;
 };
 
-// A kind's polynomial by the power rule, highest power first: 6 - k entries for kind Fk. Every
-// entry is the exact product of a double and 1, 2, 3, 4, 5, 6, 12, 20, 24 or 60; long double
-// holds it without rounding, also beyond the double range.
+// A kind's polynomial by the power rule as its factors, highest power first: 6 - k terms for
+// kind Fk, term j being coefficients[j] (a5, a4, ..., in field order) times multipliers[j] (1, 2,
+// 3, 4, 5, 6, 12, 20, 24 or 60). It alone reads the table of the power rule: the exact entries
+// (curveCoefficients) and the trace's sampler (CurveSampler) are both built from it.
+//   powerRuleTerms(F2, {a5, a4, a3, a2, ...}) -> {a5, a4, a3, a2} times {20, 12, 6, 2}
+struct PowerRuleTerms
+{
+    std::array<double, 6> coefficients {};
+    std::array<int, 6> multipliers {};
+    std::size_t count = 0;
+};
+
+PowerRuleTerms powerRuleTerms(CurveKind kind, const CoefficientSet &coefficients);
+
+// A kind's polynomial by the power rule, highest power first: each term of powerRuleTerms
+// multiplied out. A 53-bit significand times at most 60 (6 bits) fits the 64-bit significand, so
+// long double holds every entry exactly, also beyond the double range.
 struct CurvePolynomial
 {
     std::array<long double, 6> entries {};
@@ -60,22 +74,9 @@ CurvePolynomial curveCoefficients(CurveKind kind, const CoefficientSet &coeffici
 long double evaluateCurve(CurveKind kind, const CoefficientSet &coefficients, double x,
                           std::int32_t faktor);
 
-// The power-rule multiplier of a5 .. a4 .. a0 (index 0 .. 5) in the kind's polynomial; 0 where
-// the kind does not use the coefficient.
-constexpr int powerRuleMultiplier(CurveKind kind, std::size_t coefficientIndex)
-{
-    constexpr int table[4][6] = {
-        {1, 1, 1, 1, 1, 1},
-        {5, 4, 3, 2, 1, 0},
-        {20, 12, 6, 2, 0, 0},
-        {60, 24, 6, 0, 0, 0},
-    };
-    return table[derivativeOrder(kind)][coefficientIndex];
-}
-
-// evaluateCurve for one kind, coefficient set and faktor at many abscissas, bit for bit. Each
-// entry of the polynomial is formed again at every sample as its double coefficient times its
-// multiplier (exact in long double, so the same value): loading a double and multiplying is much
+// evaluateCurve for one kind, coefficient set and faktor at many abscissas, bit for bit. It keeps
+// the power-rule terms factored and multiplies each out again at every sample (exact in long
+// double, so the same entry as curveCoefficients gives): loading a double and multiplying is much
 // cheaper on x87 than loading an 80-bit value, and the trace samples every pixel column.
 class CurveSampler
 {

@@ -32,10 +32,9 @@ struct Sample
 };
 
 // s rounded half to even into int64, for -2^63 <= s < 2^63 - 1/2 (2^63 - 1/2 itself would round
-// up to 2^63). The x87 store rounds by the current mode, which is the default nearest-even: the
-// same as llrintl, without the library call that would cost a sixth of the trace. (llrint inlined
-// by -fno-math-errno is the same instruction, but there the store shares its stack slot with the
-// abscissa's conversions, and the trace took more than twice as long.)
+// up to 2^63). The x87 store rounds by the current mode, nearest-even by default, so it gives
+// llrintl's result; it is written out because the trace rounds once per pixel column, and both
+// the library call and the compiler's own inlined llrint make the whole trace markedly slower.
 std::int64_t roundHalfToEven(long double scaled)
 {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))

@@ -1,7 +1,7 @@
 #include "about/url_opener.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
-#include "curves/drawing_window.h"
+#include "curves/window/drawing_window.h"
 
 #include <QImage>
 #include <QUrl>
@@ -36,7 +36,8 @@ void BM_FullScreenFillOnly(benchmark::State &state)
     NoUrlOpener opener;
     WindowSet windows(opener);
     windows.form1().Button12Click();
-    QImage image(windows.form2().image().size(), windows.form2().image().format());
+    const QImage &shown = windows.form2().picture().image();
+    QImage image(shown.size(), shown.format());
     for (auto _ : state) {
         image.fill(Qt::lightGray);
         benchmark::DoNotOptimize(image.constBits());

@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       int32Min}),
     [](const testing::TestParamInfo<ConstantCase> &info) { return info.param.name; });
 
-// The sound form of a steep curve: the middle inside the window is drawn, the rest only moves.
+// A curve so steep that only the sample at the axes' crossing lies in the band: that one column
+// is drawn to, and every other sample only moves the pen, to its row clamped into 32 bits.
 TEST(TraceCurve, SteepQuinticDrawsItsMiddleAndClampsTheRest)
 {
     PlotState state = stateWith({1e12, 0, 0, 0, 0, 0}, 1);

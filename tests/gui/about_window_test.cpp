@@ -3,7 +3,7 @@
 #include "about/url_opener.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
-#include "curves/drawing_window.h"
+#include "curves/window/drawing_window.h"
 #include "tests/gui/activation.h"
 #include "tests/gui/counting_url_opener.h"
 #include "tests/gui/window_rules.h"
@@ -375,7 +375,7 @@ TEST_F(AboutState, PlotBeforeTheVisitIsGoneAndTheNextPlotStartsEmpty)
 
     QTest::mouseClick(&mainButton("Button1"), Qt::LeftButton); // f, in black
     ASSERT_TRUE(form2().isVisible());
-    const QImage before = form2().image();
+    const QImage before = form2().picture().image();
     ASSERT_FALSE(before.isNull());
 
     clickAbout();
@@ -385,7 +385,7 @@ TEST_F(AboutState, PlotBeforeTheVisitIsGoneAndTheNextPlotStartsEmpty)
 
     QTest::mouseClick(&mainButton("Button4"), Qt::LeftButton); // f', in red
     ASSERT_TRUE(form2().isVisible());
-    const QImage after = form2().image();
+    const QImage after = form2().picture().image();
     ASSERT_EQ(after.size(), before.size());
 
     // The axes are the only black lines running from edge to edge; the black pixels off them

@@ -1,29 +1,51 @@
+// What can go wrong for a screen reader or speech control user, checked over every control of the
+// windows rather than copied from the forms: a control without a name or description, a button
+// whose name leaves out its caption, a label read out with a stale text, a drawing description
+// that does not follow the plots. The words themselves are the forms' and the core's.
+
 #include "tests/gui/main_window_fixture.h"
+#include "tests/gui/window_rules.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 
-#include <functional>
-#include <initializer_list>
-#include <string>
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
 
 // What a screen reader is told about the widget, through Qt's accessibility interface.
-std::string accessibleText(QWidget *widget, QAccessible::Text kind)
+QString accessibleText(QWidget *widget, QAccessible::Text kind)
 {
-    QAccessibleInterface *face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
-    return face ? face->text(kind).toStdString() : "<no accessible interface>";
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QStringLiteral("<no accessible interface>");
 }
 
-std::string nameOf(QWidget *widget)
+QString nameOf(QWidget *widget)
 {
     return accessibleText(widget, QAccessible::Name);
 }
 
-std::string descriptionOf(QWidget *widget)
+QString descriptionOf(QWidget *widget)
 {
     return accessibleText(widget, QAccessible::Description);
+}
+
+// "TForm1/Button3": which control of which window.
+std::string where(const QWidget *control)
+{
+    return (control->window()->objectName() + QLatin1Char('/') + control->objectName())
+        .toStdString();
+}
+
+// Whether text contains phrase, ignoring case, with no letter or digit right before or after it.
+bool containsAsWord(const QString &text, const QString &phrase)
+{
+    const QRegularExpression word(
+        QStringLiteral("(?<!\\w)") + QRegularExpression::escape(phrase) + QStringLiteral("(?!\\w)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return word.match(text).hasMatch();
 }
 
 class Accessibility : public ::testing::Test, public MainWindowSession
@@ -31,163 +53,121 @@ class Accessibility : public ::testing::Test, public MainWindowSession
 protected:
     Accessibility() { form1().setDecimalSeparator('.'); }
 
-    std::string drawingDescription() { return descriptionOf(&form2()); }
+    // The two windows with controls.
+    std::vector<QWidget *> formsWithControls() { return {&form1(), &windows.form3()}; }
+
+    template<typename Control> std::vector<QWidget *> all()
+    {
+        std::vector<QWidget *> found;
+        for (QWidget *form : formsWithControls())
+            for (Control *control : form->findChildren<Control *>())
+                found.push_back(control);
+        return found;
+    }
+
+    std::string drawingDescription() { return descriptionOf(&form2()).toStdString(); }
 };
 
-TEST_F(Accessibility, MainWindowControlsHaveGermanNamesAndDescriptions)
+TEST_F(Accessibility, EveryControlHasANameAndADescription)
 {
-    struct Case
-    {
-        const char *object;
-        std::string name;
-        std::string description;
-    };
-    const std::vector<Case> cases = {
-        {"Edit1", "Koeffizient a5 von x hoch 5",
-         "Zahl, mit der x hoch 5 in f(x) multipliziert wird"},
-        {"Edit2", "Koeffizient a4 von x hoch 4",
-         "Zahl, mit der x hoch 4 in f(x) multipliziert wird"},
-        {"Edit3", "Koeffizient a3 von x hoch 3",
-         "Zahl, mit der x hoch 3 in f(x) multipliziert wird"},
-        {"Edit4", "Koeffizient a2 von x hoch 2",
-         "Zahl, mit der x hoch 2 in f(x) multipliziert wird"},
-        {"Edit5", "Koeffizient a1 von x", "Zahl, mit der x in f(x) multipliziert wird"},
-        {"Edit6", "Konstantes Glied a0", "Zahl, die zu f(x) addiert wird"},
-        {"Edit7", "Faktor: Pixel je Einheit",
-         "Ganze Zahl: so viele Pixel ist eine Einheit auf beiden Achsen lang; negativ dreht das "
-         "Bild um 180 Grad"},
-        {"Button1", "f zeichnen",
-         "Zeichnet f schwarz mit den Achsen in die Zeichenebene, über das bisher Gezeichnete"},
-        {"Button4", "f' zeichnen",
-         "Zeichnet die erste Ableitung f' rot mit den Achsen in die "
-         "Zeichenebene"},
-        {"Button10", "f'' zeichnen",
-         "Zeichnet die zweite Ableitung f'' türkis mit den Achsen in "
-         "die Zeichenebene"},
-        {"Button11", "f''' zeichnen",
-         "Zeichnet die dritte Ableitung f''' grün mit den Achsen in "
-         "die Zeichenebene"},
-        {"Button12", "Alle vier Kurven im Vollbild zeichnen",
-         "Leert und vergrößert die Zeichenebene und zeichnet f''', f'', f' und f übereinander"},
-        {"Button2", "Zeichenebene leeren", "Löscht alles, was in der Zeichenebene gezeichnet ist"},
-        {"Button3", "Programm beenden", "Schließt alle Fenster von Kurvalon"},
-        {"Button7", "Formel von f' anzeigen",
-         "Schreibt die Formel der ersten Ableitung in die Zeile 1. Ableitung"},
-        {"Button8", "Formel von f'' anzeigen",
-         "Schreibt die Formel der zweiten Ableitung in die Zeile 2. Ableitung"},
-        {"Button9", "Formel von f''' anzeigen",
-         "Schreibt die Formel der dritten Ableitung in die Zeile 3. Ableitung"},
-        {"Button5", "Über Kurvalon",
-         "Zeigt Autor und Webseite; Haupt- und Zeichenfenster werden so lange ausgeblendet"},
-        // A formula label's name is its text, the formula itself; the description names it.
-        {"Label7", "1. Ableitung", "Formel der ersten Ableitung f'"},
-        {"Label11", "2. Ableitung", "Formel der zweiten Ableitung f''"},
-        {"Label12", "3. Ableitung", "Formel der dritten Ableitung f'''"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.object);
-        QWidget *widget = form1().findChild<QWidget *>(c.object);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(nameOf(widget), c.name);
-        EXPECT_EQ(descriptionOf(widget), c.description);
+    // Fields and buttons, the drawing window, and the labels whose text the program writes (the
+    // formula lines and the About lines), which their text alone does not explain.
+    std::vector<QWidget *> controls = all<QLineEdit>();
+    for (QWidget *button : all<QPushButton>())
+        controls.push_back(button);
+    controls.push_back(&form2());
+    for (const char *name : {"Label7", "Label11", "Label12"})
+        controls.push_back(label(name));
+    for (const char *name : {"Label1", "Label2", "Label3"})
+        controls.push_back(windows.form3().findChild<QLabel *>(name));
+    ASSERT_EQ(std::count(controls.begin(), controls.end(), nullptr), 0);
+    for (QWidget *control : controls) {
+        SCOPED_TRACE(where(control));
+        EXPECT_FALSE(nameOf(control).trimmed().isEmpty());
+        EXPECT_FALSE(descriptionOf(control).trimmed().isEmpty());
     }
 }
 
-TEST_F(Accessibility, AFormulaLabelReadsOutItsFormula)
+// Speech control users say what they see: a button's name must contain its caption as a word
+// (WCAG 2.5.3, label in name), whatever it adds.
+TEST_F(Accessibility, EveryButtonNameContainsItsCaptionAsAWord)
 {
+    // Names that leave out their caption and are being renamed. Each must still fail here, so
+    // that a button renamed to carry its caption leaves the list.
+    const std::set<std::string> knownMismatches = {
+        "TForm1/Button2", "TForm1/Button3",  "TForm1/Button5",
+        "TForm1/Button9", "TForm1/Button12", "TForm3/Button1",
+    };
+    for (QWidget *control : all<QPushButton>()) {
+        const auto *button = static_cast<QPushButton *>(control);
+        SCOPED_TRACE(where(button));
+        const bool carriesCaption = containsAsWord(nameOf(control), button->text());
+        if (knownMismatches.contains(where(button)))
+            EXPECT_FALSE(carriesCaption) << "now carries its caption: take it off the list";
+        else
+            EXPECT_TRUE(carriesCaption) << "name \"" << nameOf(control).toStdString()
+                                        << "\", caption \"" << button->text().toStdString() << "\"";
+    }
+}
+
+TEST_F(Accessibility, EveryLabelIsReadOutAsTheTextItShows)
+{
+    // The formula lines after the program has rewritten them; a fixed name would read out the
+    // text they had at start.
     setFields({"0", "0", "0", "3", "0", "0", "10"});
-    ASSERT_FALSE(click("Button7").seen);
-    EXPECT_EQ(QString::fromStdString(nameOf(label("Label7"))), label("Label7")->text());
-    EXPECT_NE(nameOf(label("Label7")), "1. Ableitung");
-    EXPECT_EQ(descriptionOf(label("Label7")), "Formel der ersten Ableitung f'");
+    for (const char *button : {"Button7", "Button8", "Button9"})
+        ASSERT_FALSE(click(button).seen);
+    ASSERT_NE(label("Label7")->text(), QStringLiteral("1. Ableitung"));
+    for (QWidget *control : all<QLabel>()) {
+        SCOPED_TRACE(where(control));
+        EXPECT_EQ(nameOf(control), static_cast<QLabel *>(control)->text());
+    }
 }
 
-TEST_F(Accessibility, AboutWindowLabelsAndButton)
+// The description says what the picture shows: it changes with every plot and erase and stays
+// with a failed one, and one picture has one description however it came about. (Its words
+// are the core's, tested there.)
+TEST_F(Accessibility, TheDrawingDescriptionFollowsThePlots)
 {
-    TForm3 &about = windows.form3();
-    struct Case
-    {
-        const char *object;
-        std::string description;
-    };
-    const std::vector<Case> labels = {
-        {"Label1", "Name des Autors"},
-        {"Label2", "E-Mail-Adresse des Autors; kein Link"},
-        {"Label3", "Link: ein Klick öffnet die Webseite des Autors im Browser"},
-    };
-    for (const Case &c : labels) {
-        SCOPED_TRACE(c.object);
-        auto *widget = about.findChild<QLabel *>(c.object);
-        ASSERT_NE(widget, nullptr);
-        // The name is the whole line, author, address or web page included.
-        EXPECT_EQ(QString::fromStdString(nameOf(widget)), widget->text());
-        EXPECT_EQ(descriptionOf(widget), c.description);
-    }
-    QWidget *close = about.findChild<QPushButton *>("Button1");
-    EXPECT_EQ(nameOf(close), "Schließen");
-    EXPECT_EQ(descriptionOf(close), "Schließt das Fenster About und zeigt wieder das Hauptfenster");
-}
+    const std::string empty = drawingDescription();
+    EXPECT_FALSE(QString::fromStdString(empty).trimmed().isEmpty());
+    setFields({"0", "0", "0", "0", "1", "0", "10"});
 
-TEST_F(Accessibility, DrawingWindowDescribesWhatItShows)
-{
-    using Step = std::function<void(Accessibility &)>;
-    struct Case
-    {
-        const char *name;
-        std::vector<Step> steps;
-        std::string expected;
-    };
-    auto fields = [](std::initializer_list<const char *> texts) {
-        std::vector<const char *> copy(texts);
-        return [copy](Accessibility &t) {
-            int number = 1;
-            for (const char *text : copy)
-                t.edit(number++)->setText(QString::fromUtf8(text));
-        };
-    };
-    auto press = [](const char *button) { return [button](Accessibility &t) { t.click(button); }; };
-    auto closeDrawing = [](Accessibility &t) { t.form2().close(); };
-    const auto line = fields({"0", "0", "0", "0", "1", "0", "10"});
-    const std::vector<Case> cases = {
-        {"before any plot", {}, "leer"},
-        {"f'", {line, press("Button4")}, "f' rot, 1 Einheit = 10 Pixel"},
-        {"curves pile up",
-         {line, press("Button1"), press("Button4")},
-         "f schwarz, f' rot, 1 Einheit = 10 Pixel"},
-        {"Clear", {line, press("Button1"), press("Button2")}, "leer"},
-        {"FullScreen",
-         {line, press("Button1"), press("Button12")},
-         "f''' grün, f'' türkis, f' rot, f schwarz, 1 Einheit = 10 Pixel"},
-        {"FullScreen with a bad Edit6 ends after f'",
-         {fields({"0", "0", "0", "0", "1", "x", "10"}), press("Button12")},
-         "f''' grün, f'' türkis, f' rot, 1 Einheit = 10 Pixel"},
-        {"faktor 0 leaves the axes",
-         {fields({"0", "0", "0", "0", "1", "0", "0"}), press("Button1")},
-         "Achsen, f nicht gezeichnet"},
-        {"a negative faktor",
-         {fields({"0", "0", "0", "1", "0", "0", "-20"}), press("Button11")},
-         "f''' grün, 1 Einheit = 20 Pixel, um 180 Grad gedreht"},
-        {"a failed read keeps what is there",
-         {line, press("Button4"), fields({"a", "0", "0", "0", "1", "0", "10"}), press("Button1")},
-         "f' rot, 1 Einheit = 10 Pixel"},
-        {"shown again after a close it starts empty",
-         {line, press("Button1"), closeDrawing, press("Button10")},
-         "f'' türkis, 1 Einheit = 10 Pixel"},
-        {"a new faktor, a new scale",
-         {line, press("Button1"), fields({"0", "0", "0", "0", "1", "0", "5"}), press("Button1")},
-         "f schwarz, 1 Einheit = 10 Pixel; f schwarz, 1 Einheit = 5 Pixel"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        // Every case starts from a hidden, cleared drawing window.
-        Accessibility &fresh = *this;
-        fresh.form2().hide();
-        fresh.click("Button2");
-        ASSERT_EQ(drawingDescription(), "leer");
-        for (const Step &step : c.steps)
-            step(fresh);
-        EXPECT_EQ(drawingDescription(), c.expected);
-    }
+    click("Button4");
+    const std::string fPrime = drawingDescription();
+    EXPECT_NE(fPrime, empty) << "a plot is described";
+    click("Button1");
+    const std::string fPrimeAndF = drawingDescription();
+    EXPECT_NE(fPrimeAndF, fPrime) << "a further curve is described";
+
+    edit(1)->setText("a");
+    ASSERT_TRUE(click("Button10").seen);
+    EXPECT_EQ(drawingDescription(), fPrimeAndF) << "a failed reading draws nothing";
+    edit(1)->setText("0");
+
+    click("Button2");
+    EXPECT_EQ(drawingDescription(), empty) << "Clear";
+    click("Button4");
+    EXPECT_EQ(drawingDescription(), fPrime) << "the same picture, the same description";
+
+    click("Button11");
+    requestCloseFromFrame(form2());
+    click("Button4");
+    EXPECT_EQ(drawingDescription(), fPrime) << "shown again, the window starts empty";
+
+    click("Button12");
+    const std::string fullScreen = drawingDescription();
+    EXPECT_NE(fullScreen, empty);
+    edit(6)->setText("x");
+    ASSERT_TRUE(click("Button12").seen);
+    EXPECT_NE(drawingDescription(), fullScreen) << "f is missing when Edit6 stops FullScreen";
+    EXPECT_NE(drawingDescription(), empty);
+
+    click("Button2");
+    edit(6)->setText("0");
+    edit(7)->setText("0");
+    ASSERT_TRUE(click("Button1").seen);
+    EXPECT_NE(drawingDescription(), empty) << "a failed trace leaves its axes";
 }
 
 } // namespace

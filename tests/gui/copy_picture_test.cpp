@@ -42,23 +42,23 @@ TEST_F(CopyPicture, CopyPutsExactlyTheShownPictureOnTheClipboard)
     pressCopy(form2());
     const QImage copied = clipboardImage();
     ASSERT_FALSE(copied.isNull());
-    EXPECT_EQ(copied.size(), form2().image().size());
-    EXPECT_TRUE(samePixels(copied, form2().image()));
+    EXPECT_EQ(copied.size(), form2().picture().image().size());
+    EXPECT_TRUE(samePixels(copied, form2().picture().image()));
 }
 
 TEST_F(CopyPicture, CopyChangesNothingElse)
 {
     setFields({"0", "0", "0", "1", "0", "0", "10"});
     ASSERT_FALSE(click("Button4").seen);
-    const QImage before = form2().image();
+    const QImage before = form2().picture().image();
     const QRect geometry = form2().geometry();
     const QStringList files = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
 
     pressCopy(form2());
 
-    EXPECT_TRUE(samePixels(form2().image(), before));
+    EXPECT_TRUE(samePixels(form2().picture().image(), before));
     EXPECT_EQ(form2().geometry(), geometry);
-    EXPECT_EQ(form2().penColor(), kurvalon::clRed);
+    EXPECT_EQ(form2().picture().penColor(), kurvalon::clRed);
     EXPECT_TRUE(form2().isVisible());
     EXPECT_EQ(fieldTexts(), QStringList({"0", "0", "0", "1", "0", "0", "10"}));
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), files)
@@ -70,7 +70,7 @@ TEST_F(CopyPicture, CopyOfAClearedWindowIsTheEmptyPicture)
     ASSERT_FALSE(click("Button1").seen);
     ASSERT_FALSE(click("Button2").seen);
     pressCopy(form2());
-    EXPECT_TRUE(samePixels(clipboardImage(), form2().image()));
+    EXPECT_TRUE(samePixels(clipboardImage(), form2().picture().image()));
 }
 
 TEST_F(CopyPicture, OtherKeysLeaveTheClipboardAlone)

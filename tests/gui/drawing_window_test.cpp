@@ -1,6 +1,7 @@
-#include "curves/drawing_window.h"
+#include "curves/window/drawing_window.h"
 #include "tests/gui/activation.h"
 #include "tests/gui/image_differences.h"
+#include "tests/gui/window_rules.h"
 
 #include <QCoreApplication>
 #include <QExposeEvent>
@@ -25,7 +26,7 @@ constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
 
 QRgb backgroundOf(const TForm2 &window)
 {
-    return window.background().rgb();
+    return window.picture().background().rgb();
 }
 
 // count pixels from start, each one step further.
@@ -57,14 +58,15 @@ QImage shownPixels(TForm2 &form)
 
 void drawPath(TForm2 &form, const std::vector<QPoint> &path)
 {
-    form.moveTo(path.front().x(), path.front().y());
+    kurvalon::DrawingPicture &picture = form.picture();
+    picture.moveTo(path.front().x(), path.front().y());
     for (std::size_t i = 1; i < path.size(); ++i)
-        form.lineTo(path[i].x(), path[i].y());
+        picture.lineTo(path[i].x(), path[i].y());
 }
 
 void showAndWait(TForm2 &form)
 {
-    form.show();
+    form.picture().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 }
 
@@ -77,17 +79,17 @@ TEST(DrawingWindow, StartsAsTheStoredDescriptionSays)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zeichenebene"));
     EXPECT_EQ(form.size(), QSize(595, 364));
     EXPECT_EQ(form.pos(), QPoint(206, 351));
-    EXPECT_EQ(form.outerWidth(), 603);
-    EXPECT_EQ(form.outerHeight(), 391);
-    EXPECT_EQ(form.penColor(), kurvalon::clBlack);
-    EXPECT_EQ(form.image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(form.picture().outerWidth(), 603);
+    EXPECT_EQ(form.picture().outerHeight(), 391);
+    EXPECT_EQ(form.picture().penColor(), kurvalon::clBlack);
+    EXPECT_EQ(form.picture().image().format(), QImage::Format_RGB32);
 
     mainWindow.show();
     showAndWait(form);
     // A transient window of the main window: it shares the main window's taskbar entry.
     EXPECT_EQ(form.windowHandle()->transientParent(), mainWindow.windowHandle());
-    EXPECT_EQ(form.image().pixel(0, 0), backgroundOf(form));
-    EXPECT_EQ(differences(shownPixels(form), form.image()), "");
+    EXPECT_EQ(form.picture().image().pixel(0, 0), backgroundOf(form));
+    EXPECT_EQ(differences(shownPixels(form), form.picture().image()), "");
 }
 
 struct LineCase
@@ -131,11 +133,11 @@ TEST(DrawingWindow, LinesDrawTheirPixelsWithoutTheEndPixel)
     for (const LineCase &c : cases) {
         SCOPED_TRACE(c.name);
         TForm2 form;
-        form.setPenColor(kurvalon::clRed);
+        form.picture().setPenColor(kurvalon::clRed);
         drawPath(form, c.path);
         const QImage expected
             = expectedImage(form.size(), backgroundOf(form), c.pixels, qRgb(255, 0, 0));
-        EXPECT_EQ(differences(form.image(), expected), "");
+        EXPECT_EQ(differences(form.picture().image(), expected), "");
     }
 }
 
@@ -157,25 +159,25 @@ TEST(DrawingWindow, PenColoursAreTheirRgbValues)
     for (const ColourCase &c : cases) {
         SCOPED_TRACE(c.name);
         TForm2 form;
-        form.setPenColor(c.color);
+        form.picture().setPenColor(c.color);
         drawPath(form, {{1, 1}, {2, 1}});
-        EXPECT_EQ(form.penColor(), c.color);
-        EXPECT_EQ(hex(form.image().pixel(1, 1)), hex(c.rgb));
+        EXPECT_EQ(form.picture().penColor(), c.color);
+        EXPECT_EQ(hex(form.picture().image().pixel(1, 1)), hex(c.rgb));
     }
 }
 
 TEST(DrawingWindow, PenColourStaysAcrossCommands)
 {
     TForm2 form;
-    form.setPenColor(kurvalon::clGreen);
+    form.picture().setPenColor(kurvalon::clGreen);
     showAndWait(form);
-    form.repaint();
-    form.setClientWidth(300);
+    form.picture().repaint();
+    form.picture().setClientWidth(300);
     form.close();
-    form.show();
-    EXPECT_EQ(form.penColor(), kurvalon::clGreen);
+    form.picture().show();
+    EXPECT_EQ(form.picture().penColor(), kurvalon::clGreen);
     drawPath(form, {{3, 4}, {4, 4}});
-    EXPECT_EQ(hex(form.image().pixel(3, 4)), hex(qRgb(0, 128, 0)));
+    EXPECT_EQ(hex(form.picture().image().pixel(3, 4)), hex(qRgb(0, 128, 0)));
 }
 
 // What each way of showing, painting or placing a visible window does to a plot on it.
@@ -188,33 +190,33 @@ TEST(DrawingWindow, OnlyRepaintAndShowingAHiddenWindowErase)
         bool erases;
     };
     const std::vector<EraseCase> cases = {
-        {"surface repaint", [](TForm2 &f) { f.repaint(); }, true},
-        {"show after hide",
+        {"the picture's repaint", [](TForm2 &f) { f.picture().repaint(); }, true},
+        {"the picture's show after hide",
          [](TForm2 &f) {
              f.hide();
-             f.show();
+             f.picture().show();
          },
          true},
         {"Qt's show after hide",
          [](TForm2 &f) {
              f.hide();
-             static_cast<QWidget &>(f).show();
+             f.show();
          },
          true},
         {"show after a close request",
          [](TForm2 &f) {
              f.close();
-             f.show();
+             f.picture().show();
          },
          true},
-        {"show of a visible window", [](TForm2 &f) { f.show(); }, false},
+        {"show of a visible window", [](TForm2 &f) { f.picture().show(); }, false},
         {"update asked by the window system",
          [](TForm2 &f) {
-             static_cast<QWidget &>(f).update();
+             f.update();
              QCoreApplication::processEvents();
          },
          false},
-        {"Qt's own repaint", [](TForm2 &f) { static_cast<QWidget &>(f).repaint(); }, false},
+        {"Qt's own repaint", [](TForm2 &f) { f.repaint(); }, false},
         {"expose from the window system",
          [](TForm2 &f) {
              QExposeEvent event(QRegion(f.rect()));
@@ -225,20 +227,20 @@ TEST(DrawingWindow, OnlyRepaintAndShowingAHiddenWindowErase)
          [](TForm2 &f) {
              f.showMinimized();
              QCoreApplication::processEvents();
-             f.show();
+             f.picture().show();
              QCoreApplication::processEvents();
          },
          false},
         {"move",
          [](TForm2 &f) {
-             f.setLeft(0);
-             f.setTop(0);
+             f.picture().setLeft(0);
+             f.picture().setTop(0);
          },
          false},
         {"setting the current size",
          [](TForm2 &f) {
-             f.setClientHeight(364);
-             f.setClientWidth(595);
+             f.picture().setClientHeight(364);
+             f.picture().setClientWidth(595);
          },
          false},
     };
@@ -252,7 +254,7 @@ TEST(DrawingWindow, OnlyRepaintAndShowingAHiddenWindowErase)
         EXPECT_TRUE(form.isVisible());
         const QImage expected = expectedImage(form.size(), backgroundOf(form),
                                               c.erases ? std::vector<QPoint> {} : diagonal, 0);
-        EXPECT_EQ(differences(form.image(), expected), "");
+        EXPECT_EQ(differences(form.picture().image(), expected), "");
         EXPECT_EQ(differences(shownPixels(form), expected), "");
     }
 }
@@ -261,19 +263,21 @@ TEST(DrawingWindow, ShowBringsAHiddenWindowUpEmptyAndActive)
 {
     TForm2 form;
     drawPath(form, {{0, 10}, {50, 10}});
-    form.repaint();
+    form.picture().repaint();
     EXPECT_TRUE(form.isHidden()) << "repaint must not show a hidden window";
     drawPath(form, {{0, 10}, {50, 10}});
 
-    form.show();
+    form.picture().show();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(differences(form.image(), expectedImage(form.size(), backgroundOf(form), {}, 0)), "");
+    EXPECT_EQ(
+        differences(form.picture().image(), expectedImage(form.size(), backgroundOf(form), {}, 0)),
+        "");
     EXPECT_TRUE(waitUntilActive(form));
 
     form.showMinimized();
     QCoreApplication::processEvents();
     ASSERT_TRUE(form.isMinimized());
-    form.show();
+    form.picture().show();
     EXPECT_FALSE(form.isMinimized()) << "the plot drawn next must be in sight";
 }
 
@@ -287,40 +291,37 @@ TEST(DrawingWindow, GeometryChangesKeepWhatRemains)
         int diagonalKept;
     };
     const std::vector<ResizeCase> cases = {
-        {"narrower", [](TForm2 &f) { f.setClientWidth(300); }, {300, 364}, 300},
-        {"shorter", [](TForm2 &f) { f.setClientHeight(100); }, {595, 100}, 100},
+        {"narrower", [](TForm2 &f) { f.picture().setClientWidth(300); }, {300, 364}, 300},
+        {"shorter", [](TForm2 &f) { f.picture().setClientHeight(100); }, {595, 100}, 100},
         {"narrower, then wide again: the cut part is gone",
          [](TForm2 &f) {
-             f.setClientWidth(300);
-             f.setClientWidth(595);
+             f.picture().setClientWidth(300);
+             f.picture().setClientWidth(595);
          },
          {595, 364},
          300},
         {"full screen preset",
          [](TForm2 &f) {
-             f.setLeft(0);
-             f.setTop(0);
-             f.setClientHeight(768);
-             f.setClientWidth(1024);
+             f.picture().setLeft(0);
+             f.picture().setTop(0);
+             f.picture().setClientHeight(768);
+             f.picture().setClientWidth(1024);
          },
          {1024, 768},
          364},
-        {"resized by the window manager",
-         [](TForm2 &f) { static_cast<QWidget &>(f).resize(200, 150); },
-         {200, 150},
-         150},
+        {"resized by the window manager", [](TForm2 &f) { f.resize(200, 150); }, {200, 150}, 150},
     };
     for (const ResizeCase &c : cases) {
         SCOPED_TRACE(c.name);
         TForm2 form;
         showAndWait(form);
-        form.setPenColor(kurvalon::clAqua);
+        form.picture().setPenColor(kurvalon::clAqua);
         drawPath(form, {{0, 0}, {int32Max, int32Max}});
         c.act(form);
         EXPECT_EQ(form.size(), c.size);
         const QImage expected = expectedImage(
             c.size, backgroundOf(form), run({0, 0}, {1, 1}, c.diagonalKept), qRgb(0, 255, 255));
-        EXPECT_EQ(differences(form.image(), expected), "");
+        EXPECT_EQ(differences(form.picture().image(), expected), "");
         EXPECT_EQ(differences(shownPixels(form), expected), "");
     }
 }
@@ -344,14 +345,14 @@ TEST(DrawingWindow, OuterSizeIsClientSizePlusTheFrame)
             TForm2 form;
             if (visible)
                 showAndWait(form);
-            form.setClientHeight(c.clientHeight);
-            form.setClientWidth(c.clientWidth);
-            form.setLeft(c.left);
-            form.setTop(c.top);
-            EXPECT_EQ(form.outerWidth(), c.outerWidth);
-            EXPECT_EQ(form.outerHeight(), c.outerHeight);
+            form.picture().setClientHeight(c.clientHeight);
+            form.picture().setClientWidth(c.clientWidth);
+            form.picture().setLeft(c.left);
+            form.picture().setTop(c.top);
+            EXPECT_EQ(form.picture().outerWidth(), c.outerWidth);
+            EXPECT_EQ(form.picture().outerHeight(), c.outerHeight);
             EXPECT_EQ(form.pos(), QPoint(c.left, c.top));
-            EXPECT_EQ(form.image().size(), QSize(c.clientWidth, c.clientHeight));
+            EXPECT_EQ(form.picture().image().size(), QSize(c.clientWidth, c.clientHeight));
             // Lines on an empty client area have nowhere to go.
             drawPath(form, {{0, 0}, {5, 5}});
         }
@@ -366,8 +367,8 @@ TEST(DrawingWindow, CloseRequestOnlyHides)
         std::function<void(TForm2 &)> request;
     };
     const CloseCase cases[] = {
-        {"QWidget::close", [](TForm2 &f) { EXPECT_TRUE(f.close()); }},
-        {"from the window system", [](TForm2 &f) { f.windowHandle()->close(); }},
+        {"the program's own request", [](TForm2 &f) { EXPECT_TRUE(f.close()); }},
+        {"the frame's request", [](TForm2 &f) { EXPECT_TRUE(requestCloseFromFrame(f)); }},
     };
     for (const CloseCase &c : cases) {
         SCOPED_TRACE(c.name);

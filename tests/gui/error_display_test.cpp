@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -54,12 +56,32 @@ TEST_F(ErrorDisplay, ShowsTheErrorInACriticalPlainTextBoxCaptionedKurvalon)
     EXPECT_EQ(box.text, QStringLiteral("'<b>x</b>' ist kein gültiger Gleitkommawert."));
 }
 
-TEST_F(ErrorDisplay, CatchesEveryStandardExceptionSoThatNoneCrossesASlot)
+TEST_F(ErrorDisplay, ShowsEveryOtherErrorInGermanSoThatNoneCrossesASlot)
 {
-    const BoxReading box = readMessageBox(
-        [this] { kurvalon::runCommand(form1(), [] { throw std::length_error("zu lang"); }); });
-    ASSERT_TRUE(box.seen);
-    EXPECT_EQ(box.text, QStringLiteral("zu lang."));
+    const QString outOfMemory = QStringLiteral("Nicht genügend Arbeitsspeicher.");
+    const QString unexpected = QStringLiteral("Unerwarteter Fehler: der Befehl wurde abgebrochen.");
+    struct Row
+    {
+        const char *name;
+        std::function<void()> command;
+        QString text;
+    };
+    const Row rows[] = {
+        {"std::bad_alloc", [] { throw std::bad_alloc(); }, outOfMemory},
+        {"an array length new cannot take", [] { throw std::bad_array_new_length(); }, outOfMemory},
+        {"a standard error with an English text",
+         [] { throw std::length_error("vector::reserve"); }, unexpected},
+        {"an exception of no standard class", [] { throw 42; }, unexpected},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const BoxReading box
+            = readMessageBox([this, &row] { kurvalon::runCommand(form1(), row.command); });
+        ASSERT_TRUE(box.seen);
+        EXPECT_EQ(box.title, QStringLiteral("Kurvalon"));
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.text, row.text);
+    }
 }
 
 TEST_F(ErrorDisplay, ShowsNothingWhenTheCommandSucceeds)

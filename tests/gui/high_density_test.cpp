@@ -1,4 +1,4 @@
-#include "curves/drawing_window.h"
+#include "curves/window/drawing_window.h"
 #include "tests/gui/image_differences.h"
 
 #include <QClipboard>
@@ -39,13 +39,13 @@ protected:
     {
         if (form.devicePixelRatioF() != ratio)
             GTEST_SKIP() << "needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)";
-        form.setClientWidth(40);
-        form.setClientHeight(30);
+        form.picture().setClientWidth(40);
+        form.picture().setClientHeight(30);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    QRgb background() const { return form.background().rgb(); }
+    QRgb background() const { return form.picture().background().rgb(); }
 
     TForm2 form;
 };
@@ -53,11 +53,11 @@ protected:
 TEST_F(HighDensity, TheImageHasTwiceThePixelsInEachDirection)
 {
     EXPECT_EQ(form.size(), QSize(40, 30)) << "the geometry stays in logical pixels";
-    EXPECT_EQ(form.outerWidth(), 48);
-    EXPECT_EQ(form.outerHeight(), 57);
-    EXPECT_EQ(form.image().size(), QSize(80, 60));
-    EXPECT_EQ(form.image().devicePixelRatio(), 2.0);
-    EXPECT_EQ(form.image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(form.picture().outerWidth(), 48);
+    EXPECT_EQ(form.picture().outerHeight(), 57);
+    EXPECT_EQ(form.picture().image().size(), QSize(80, 60));
+    EXPECT_EQ(form.picture().image().devicePixelRatio(), 2.0);
+    EXPECT_EQ(form.picture().image().format(), QImage::Format_RGB32);
 }
 
 TEST_F(HighDensity, EachLogicalPixelOfALineFillsItsDeviceBlock)
@@ -78,49 +78,49 @@ TEST_F(HighDensity, EachLogicalPixelOfALineFillsItsDeviceBlock)
     };
     for (const LineCase &c : cases) {
         SCOPED_TRACE(c.name);
-        form.repaint();
-        form.setPenColor(kurvalon::clRed);
-        form.moveTo(c.from.x(), c.from.y());
-        form.lineTo(c.to.x(), c.to.y());
+        form.picture().repaint();
+        form.picture().setPenColor(kurvalon::clRed);
+        form.picture().moveTo(c.from.x(), c.from.y());
+        form.picture().lineTo(c.to.x(), c.to.y());
         const QImage expected
             = expectedDeviceImage(form.size(), background(), c.pixels, qRgb(255, 0, 0));
-        EXPECT_EQ(differences(form.image(), expected), "");
+        EXPECT_EQ(differences(form.picture().image(), expected), "");
     }
 }
 
 TEST_F(HighDensity, PaintShowsTheImageOneToOneInDevicePixels)
 {
-    form.setPenColor(kurvalon::clGreen);
-    form.moveTo(1, 1);
-    form.lineTo(30, 20);
-    form.moveTo(5, 25);
-    form.lineTo(35, 25);
+    form.picture().setPenColor(kurvalon::clGreen);
+    form.picture().moveTo(1, 1);
+    form.picture().lineTo(30, 20);
+    form.picture().moveTo(5, 25);
+    form.picture().lineTo(35, 25);
     const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.devicePixelRatio(), 2.0);
-    EXPECT_EQ(differences(shown, form.image()), "");
+    EXPECT_EQ(differences(shown, form.picture().image()), "");
 }
 
 TEST_F(HighDensity, AResizeKeepsTheSharpBlocksThatRemain)
 {
-    form.setPenColor(kurvalon::clBlack);
-    form.moveTo(30, 4);
-    form.lineTo(34, 4);
-    form.setClientWidth(32);
+    form.picture().setPenColor(kurvalon::clBlack);
+    form.picture().moveTo(30, 4);
+    form.picture().lineTo(34, 4);
+    form.picture().setClientWidth(32);
     const QImage expected
         = expectedDeviceImage(QSize(32, 30), background(), {{30, 4}, {31, 4}}, qRgb(0, 0, 0));
-    EXPECT_EQ(differences(form.image(), expected), "");
+    EXPECT_EQ(differences(form.picture().image(), expected), "");
 }
 
 TEST_F(HighDensity, CopyPutsTheDevicePixelsOnTheClipboard)
 {
-    form.setPenColor(kurvalon::clAqua);
-    form.moveTo(0, 15);
-    form.lineTo(40, 15);
+    form.picture().setPenColor(kurvalon::clAqua);
+    form.picture().moveTo(0, 15);
+    form.picture().lineTo(40, 15);
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
     const QImage copied
         = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(copied.size(), QSize(80, 60));
-    EXPECT_EQ(differences(copied, form.image()), "");
+    EXPECT_EQ(differences(copied, form.picture().image()), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "tests/gui/activation.h"
 #include "tests/gui/main_window_fixture.h"
+#include "tests/gui/window_rules.h"
 
 #include <QIcon>
 
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -245,27 +247,43 @@ TEST_F(MainWindow, EnterAndEscapeInAFieldDoNothing)
     EXPECT_EQ(label("Label7")->text(), QStringLiteral("1. Ableitung"));
 }
 
-TEST_F(MainWindow, EndeAndEveryCloseRequestAskToEndTheProgram)
+TEST(MainWindowClose, EndeAndTheFramesCloseRequestEachAskOnceToEndTheProgram)
 {
-    QSignalSpy closing(&form1(), &TForm1::closeRequested);
-    click("Button3");
-    EXPECT_EQ(closing.count(), 1);
+    struct Row
+    {
+        const char *name;
+        std::function<void(MainWindowSession &)> request;
+    };
+    const Row rows[] = {
+        {"Ende", [](MainWindowSession &s) { s.click("Button3"); }},
+        {"the frame's close request (close box, Alt+F4, the window menu)",
+         [](MainWindowSession &s) { EXPECT_TRUE(requestCloseFromFrame(s.form1())); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        MainWindowSession session;
+        QSignalSpy closing(&session.form1(), &TForm1::closeRequested);
+        row.request(session);
+        EXPECT_EQ(closing.count(), 1);
+    }
 }
 
+// The taskbar entry's close item sends its request to the hidden main window's frame.
 TEST_F(MainWindow, CloseRequestWhileTheAboutWindowStandsInAsksToEndTheProgram)
 {
     QSignalSpy closing(&form1(), &TForm1::closeRequested);
     click("Button5");
-    form1().close();
+    ASSERT_FALSE(form1().isVisible());
+    requestCloseFromFrame(form1());
     EXPECT_EQ(closing.count(), 1);
 }
 
-TEST_F(MainWindow, ClosingTheDrawingWindowOnlyHidesIt)
+TEST_F(MainWindow, ClosingTheDrawingWindowThroughItsFrameOnlyHidesIt)
 {
     QSignalSpy closing(&form1(), &TForm1::closeRequested);
     form2().show();
     ASSERT_TRUE(form2().isVisible());
-    form2().close();
+    EXPECT_TRUE(requestCloseFromFrame(form2()));
     EXPECT_FALSE(form2().isVisible());
     EXPECT_TRUE(form1().isVisible());
     EXPECT_EQ(closing.count(), 0);

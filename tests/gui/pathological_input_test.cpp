@@ -2,7 +2,7 @@
 // with a box that fits on the screen, and ten thousand commands must not make the program grow.
 
 #include "tests/gui/main_window_fixture.h"
-#include "tests/gui/window_rules.h"
+#include "tests/gui/resident_memory.h"
 
 #include <QElapsedTimer>
 
@@ -80,6 +80,10 @@ TEST_F(PathologicalInput, AMillionCharactersFailWithinASecondInABoxThatFitsTheSc
 
 TEST_F(PathologicalInput, TenThousandCommandsGrowResidentMemoryByLessThanTwoMegabytes)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so resident memory grows "
+                    "by design; LeakSanitizer checks this build for leaks instead";
+#endif
     TForm3 &about = windows.form3();
     QPushButton *aboutClose = about.findChild<QPushButton *>(QStringLiteral("Button1"));
     ASSERT_NE(aboutClose, nullptr);

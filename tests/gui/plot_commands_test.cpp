@@ -18,13 +18,13 @@ struct Plotting : MainWindowSession
 {
     Plotting() { form1().setDecimalSeparator('.'); }
 
-    QRgb background() const { return windows.form2().background().rgb(); }
-    QRgb pixel(int x, int y) { return form2().image().pixel(x, y); }
+    QRgb background() const { return windows.form2().picture().background().rgb(); }
+    QRgb pixel(int x, int y) { return form2().picture().image().pixel(x, y); }
 
     // How many pixels of the colour lie off the two axis lines through (cx, cy).
     int pixelsOffTheAxes(QRgb colour, int cx, int cy)
     {
-        const QImage image = form2().image();
+        const QImage image = form2().picture().image();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -45,7 +45,7 @@ TEST_F(PlotCommands, AStraightLineRunsAtTheRowsTheTraceGives)
     setFields({"0", "0", "0", "0", "1", "0", "10"});
     EXPECT_FALSE(click("Button1").seen);
     ASSERT_TRUE(form2().isVisible());
-    ASSERT_EQ(form2().image().size(), QSize(595, 364));
+    ASSERT_EQ(form2().picture().image().size(), QSize(595, 364));
     EXPECT_EQ(pixel(0, 195), black);
     EXPECT_EQ(pixel(594, 195), black);
     // The vertical axis runs up from row 391 and leaves its end pixel (301, 0) out.
@@ -147,6 +147,23 @@ TEST_F(PlotCommands, CurvesAccumulateUntilClearErasesThem)
     EXPECT_EQ(pixel(100, 175), red);
 }
 
+TEST(PlotCommandsAfterFullScreen, EverySingleCurveReturnsToTheNormalPresetWithoutClearing)
+{
+    // The full-screen picture of f = 4 (the derivatives are 0): f at row 397 - 40 = 357 and the
+    // vertical axis at column 516, both inside the normal client area.
+    for (const char *button : {"Button1", "Button4", "Button10", "Button11"}) {
+        SCOPED_TRACE(button);
+        Plotting session;
+        session.setFields({"0", "0", "0", "0", "0", "4", "10"});
+        ASSERT_FALSE(session.click("Button12").seen);
+        ASSERT_FALSE(session.click(button).seen);
+        EXPECT_EQ(session.form2().picture().image().size(), QSize(595, 364));
+        EXPECT_EQ(session.form2().pos(), QPoint(193, 349));
+        EXPECT_EQ(session.pixel(100, 357), black);
+        EXPECT_EQ(session.pixel(516, 100), black);
+    }
+}
+
 TEST_F(PlotCommands, ClearLeavesAHiddenDrawingWindowHidden)
 {
     EXPECT_FALSE(click("Button2").seen);
@@ -160,7 +177,7 @@ TEST_F(PlotCommands, FullScreenDrawsTheDerivativesBeforeAnInvalidEdit6StopsIt)
     const BoxReading box = click("Button12");
     ASSERT_TRUE(box.seen);
     EXPECT_EQ(box.text, QStringLiteral("'abc' ist kein gültiger Gleitkommawert."));
-    ASSERT_EQ(form2().image().size(), QSize(1024, 768));
+    ASSERT_EQ(form2().picture().image().size(), QSize(1024, 768));
     EXPECT_EQ(form2().pos(), QPoint(0, 0));
     EXPECT_EQ(pixel(100, 367), green);
     EXPECT_EQ(pixel(1000, 367), green);

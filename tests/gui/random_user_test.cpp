@@ -114,12 +114,16 @@ protected:
         return text;
     }
 
+    std::string expectedText(int field) const
+    {
+        return expected.fields[static_cast<std::size_t>(field - 1)].toStdString();
+    }
+
     std::optional<Reading> firstFailure(const std::vector<int> &order)
     {
         const char separator = form1().decimalSeparator();
         for (const int field : order) {
-            const std::string text
-                = expected.fields[static_cast<std::size_t>(field - 1)].toStdString();
+            const std::string text = expectedText(field);
             try {
                 if (field == 7)
                     kurvalon::parseFactor(text);
@@ -246,12 +250,19 @@ protected:
             return; // the reading failed before the window was shown: it stays as it was
         }
         expected.drawing = true;
-        std::set<QString> allowed = {QStringLiteral("Gleitkommaüberlauf."),
-                                     QStringLiteral("Gleitkommadivision durch Null."),
-                                     QStringLiteral("Ungültige Gleitkommaoperation.")};
-        if (any)
-            allowed.insert(any->box);
-        checkBoxes(boxes, allowed, false);
+        // The first reading succeeded, faktor included. Then the first trace fails only with
+        // faktor 0, at its first column, before any later reading: 0 / 0 there is the invalid
+        // operation, any other division by 0 a division by zero. Otherwise every trace runs to
+        // its end (samples too large only move the pen), and only a later reading can fail.
+        const std::int32_t faktor = kurvalon::parseFactor(expectedText(7));
+        std::optional<QString> box;
+        if (faktor == 0)
+            box = form2().picture().outerWidth() / 2 == 0
+                ? QStringLiteral("Ungültige Gleitkommaoperation.")
+                : QStringLiteral("Gleitkommadivision durch Null.");
+        else if (any)
+            box = any->box;
+        checkBoxes(boxes, box ? std::set<QString> {*box} : std::set<QString> {}, box.has_value());
     }
 
     void formulaCommand(QPushButton *button, int lastField, std::string &description)

@@ -35,10 +35,11 @@ protected:
     std::string screenAgainstPicture()
     {
         const auto same = [this] {
-            return differences(window_system::grabClientArea(form2()), form2().image()).empty();
+            return differences(window_system::grabClientArea(form2()), form2().picture().image())
+                .empty();
         };
         (void)QTest::qWaitFor(same, 2000);
-        return differences(window_system::grabClientArea(form2()), form2().image());
+        return differences(window_system::grabClientArea(form2()), form2().picture().image());
     }
 
     void requireWindowManager()
@@ -82,7 +83,7 @@ TEST_F(RealDesktop, TheScreenShowsThePictureAfterEveryCommand)
         if (!form2().isVisible())
             continue;
         EXPECT_EQ(screenAgainstPicture(), "");
-        comparedPixels += form2().image().width() * form2().image().height();
+        comparedPixels += form2().picture().image().width() * form2().picture().image().height();
     }
     // Covered and uncovered by the main window: the window system asks for the plot again.
     form1().raise();

@@ -3,7 +3,7 @@
 #include "about/about_window.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
-#include "curves/drawing_window.h"
+#include "curves/window/drawing_window.h"
 #include "tests/gui/message_boxes.h"
 
 #include <QApplication>
@@ -17,8 +17,6 @@
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
-#include <fstream>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,16 +48,4 @@ inline bool requestCloseFromFrame(QWidget &window)
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::instance()->notify(window.windowHandle(), &event);
     return event.isAccepted();
-}
-
-// The process's resident memory (VmRSS) in KiB, if /proc tells it.
-inline std::optional<long> residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return std::nullopt;
 }

@@ -1,0 +1,138 @@
+#include "curves/window/drawing_window.h"
+
+#include "curves/window/device_pixels.h"
+#include "ui_drawing_window.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QWindow>
+
+namespace {
+
+// A dialog-type window, so that the window system ties it to its parent, the main window: on X11
+// only dialogs get WM_TRANSIENT_FOR, which makes window managers minimize and restore it with the
+// main window and taskbars leave it out; on Wayland it becomes the main window's child toplevel.
+// It keeps the frame of a main window: caption, system menu, minimize, maximize and close boxes.
+constexpr Qt::WindowFlags drawingWindowFlags = Qt::Dialog | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+class TForm2::Host final : public kurvalon::PictureHost
+{
+public:
+    explicit Host(TForm2 &window)
+        : window(window)
+    {
+    }
+
+    QSize clientSize() const override { return window.size(); }
+    qreal deviceRatio() const override { return window.devicePixelRatioF(); }
+    QColor buttonFace() const override
+    {
+        // One colour group, so an image filled while inactive does not show two shades later.
+        return window.palette().color(QPalette::Active, window.backgroundRole());
+    }
+    void resizeClient(QSize size) override { window.resize(size); }
+    QPoint framePosition() const override { return window.pos(); }
+    void placeFrame(QPoint corner) override { window.move(corner); }
+    void bringToFront() override
+    {
+        // A minimized window is restored, or the plot drawn next would stay out of sight.
+        if (window.isMinimized())
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        // Once shown and hidden again, the window has lost its frame to the window manager, and
+        // Qt would put the client area where the frame belongs; the platform window places the
+        // frame.
+        if (!window.isVisible() && window.windowHandle())
+            window.windowHandle()->setFramePosition(window.pos());
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
+    void paintLater(const QRect &area) override { window.update(area); }
+    void describe(const kurvalon::DrawingRecord &shown) override { window.describe(shown); }
+
+private:
+    TForm2 &window;
+};
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent, drawingWindowFlags)
+    , host(std::make_unique<Host>(*this))
+    , drawing(*host)
+{
+    Ui::TForm2 ui;
+    ui.setupUi(this);
+    setBackgroundRole(QPalette::Button);
+    // paintEvent covers every pixel from the picture, so Qt need neither fill nor repaint what
+    // stays.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    drawing.restartEmpty();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::describe(const kurvalon::DrawingRecord &shown)
+{
+    setAccessibleDescription(QString::fromStdString(kurvalon::describeDrawing(shown.plots())));
+}
+
+void TForm2::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QImage &image = drawing.image();
+    // The source rectangle in device pixels, drawn at the image's own ratio: 1:1 on the screen.
+    for (const QRect &area : event->region())
+        painter.drawImage(QPointF(area.topLeft()), image,
+                          kurvalon::devicepixels::rect(area, image.devicePixelRatio()));
+    // Only where the image could not take the client size (an allocation that failed).
+    for (const QRect &area : event->region() - QRegion(QRect(QPoint(0, 0), drawing.size())))
+        painter.fillRect(area, drawing.background());
+    // Qt has now painted all that the picture asked for.
+    drawing.painted();
+}
+
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    drawing.adoptClientSize();
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        drawing.copyToClipboard();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm2::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Moved to a screen of another density: the picture follows the new device pixel ratio.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    )
+        drawing.adoptClientSize();
+    return handled;
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Shown after being hidden, by whatever path: it starts empty. A restore from minimized or a
+    // desktop switch comes as a spontaneous event and keeps the plot.
+    if (!event->spontaneous())
+        drawing.restartEmpty();
+}

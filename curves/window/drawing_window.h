@@ -1,0 +1,44 @@
+#pragma once
+
+#include "curves/window/drawing_picture.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// The drawing window "Zeichenebene". It owns the picture that the plot commands draw on
+// (picture(), the DrawingSurface), paints it 1:1 in device pixels, tells it of every change of
+// size, device pixel ratio and showing, and keeps the accessible description of what it shows.
+//
+// Ctrl+C (the platform's copy key) puts the picture, at device resolution, on the clipboard.
+//
+// It is always a top-level window, also when created with a parent: with the main window as
+// parent it is a transient window of it (one taskbar entry). A close request only hides it.
+class TForm2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    kurvalon::DrawingPicture &picture() { return drawing; }
+    const kurvalon::DrawingPicture &picture() const { return drawing; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // The window as the picture sees it (kurvalon::PictureHost).
+    class Host;
+
+    // The accessible description: what a screen reader says the window shows.
+    void describe(const kurvalon::DrawingRecord &shown);
+
+    std::unique_ptr<Host> host;
+    kurvalon::DrawingPicture drawing;
+};
