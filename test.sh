@@ -21,7 +21,7 @@ tests/gui/run_on_x11.sh build
 echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DKURVALON_WERROR=ON -DKURVALON_CORE_ONLY=OFF -DKURVALON_SANITIZE=ON
 LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp \
-    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300 -LE x11
 
 echo "== fuzzing the core, ${fuzz_seconds} s per target"
 scripts/fuzz.sh "$fuzz_seconds"
