@@ -1,7 +1,12 @@
 #include "app/startup.h"
 
+#include "about/about_window.h"
 #include "app/error_display.h"
+#include "app/main_window.h"
+#include "curves/drawing_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -10,6 +15,16 @@
 static void initResources()
 {
     Q_INIT_RESOURCE(kurvalon);
+}
+
+// A plain top-level QWidget tells assistive technology it is a client area, which AT-SPI calls a
+// filler; the program's three windows are windows (AT-SPI: frame), named by their captions.
+static QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
+{
+    if (qobject_cast<TForm1 *>(object) || qobject_cast<TForm2 *>(object)
+        || qobject_cast<TForm3 *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
 }
 
 namespace kurvalon {
@@ -29,6 +44,8 @@ void setUpApplication(QApplication &application)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
+    // Qt asks the factories when an interface is first wanted; installing twice adds nothing.
+    QAccessible::installFactory(accessibleWindow);
     application.setQuitOnLastWindowClosed(false);
 }
 

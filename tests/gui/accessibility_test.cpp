@@ -26,6 +26,21 @@ std::string descriptionOf(QWidget *widget)
     return accessibleText(widget, QAccessible::Description);
 }
 
+// Whether caption stands in name as a whole word: "Clear" in "Clear" or "Clear: leeren", not in
+// "Cleared" or "Unclear".
+bool holdsAsWord(const QString &name, const QString &caption)
+{
+    for (qsizetype at = name.indexOf(caption); at >= 0 && !caption.isEmpty();
+         at = name.indexOf(caption, at + 1)) {
+        const qsizetype end = at + caption.size();
+        const bool startsWord = at == 0 || !name.at(at - 1).isLetterOrNumber();
+        const bool endsWord = end == name.size() || !name.at(end).isLetterOrNumber();
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
+}
+
 class Accessibility : public ::testing::Test, public MainWindowSession
 {
 protected:
@@ -67,17 +82,17 @@ TEST_F(Accessibility, MainWindowControlsHaveGermanNamesAndDescriptions)
         {"Button11", "f''' zeichnen",
          "Zeichnet die dritte Ableitung f''' grün mit den Achsen in "
          "die Zeichenebene"},
-        {"Button12", "Alle vier Kurven im Vollbild zeichnen",
+        {"Button12", "FullScreen",
          "Leert und vergrößert die Zeichenebene und zeichnet f''', f'', f' und f übereinander"},
-        {"Button2", "Zeichenebene leeren", "Löscht alles, was in der Zeichenebene gezeichnet ist"},
-        {"Button3", "Programm beenden", "Schließt alle Fenster von Kurvalon"},
-        {"Button7", "Formel von f' anzeigen",
+        {"Button2", "Clear", "Löscht alles, was in der Zeichenebene gezeichnet ist"},
+        {"Button3", "Ende", "Schließt alle Fenster von Kurvalon"},
+        {"Button7", "f' anzeigen",
          "Schreibt die Formel der ersten Ableitung in die Zeile 1. Ableitung"},
-        {"Button8", "Formel von f'' anzeigen",
+        {"Button8", "f'' anzeigen",
          "Schreibt die Formel der zweiten Ableitung in die Zeile 2. Ableitung"},
-        {"Button9", "Formel von f''' anzeigen",
+        {"Button9", "f'''anzeigen",
          "Schreibt die Formel der dritten Ableitung in die Zeile 3. Ableitung"},
-        {"Button5", "Über Kurvalon",
+        {"Button5", "About",
          "Zeigt Autor und Webseite; Haupt- und Zeichenfenster werden so lange ausgeblendet"},
         // A formula label's name is its text, the formula itself; the description names it.
         {"Label7", "1. Ableitung", "Formel der ersten Ableitung f'"},
@@ -91,6 +106,40 @@ TEST_F(Accessibility, MainWindowControlsHaveGermanNamesAndDescriptions)
         EXPECT_EQ(nameOf(widget), c.name);
         EXPECT_EQ(descriptionOf(widget), c.description);
     }
+}
+
+// Voice control users say what they see: every button of every window is named by its caption,
+// and the explanation is its description.
+TEST_F(Accessibility, EveryButtonIsNamedWithItsCaptionAsAWord)
+{
+    for (QWidget *window : {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2()),
+                            static_cast<QWidget *>(&windows.form3())}) {
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            const QString name = QString::fromStdString(nameOf(button));
+            EXPECT_TRUE(holdsAsWord(name, button->text()))
+                << '"' << name.toStdString() << "\" lacks \"" << button->text().toStdString()
+                << '"';
+            EXPECT_NE(descriptionOf(button), "");
+        }
+    }
+}
+
+// Plain top-level widgets would report the generic client role, which AT-SPI calls a filler.
+TEST_F(Accessibility, TheThreeWindowsAreWindowsNamedByTheirCaptions)
+{
+    for (QWidget *window : {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2()),
+                            static_cast<QWidget *>(&windows.form3())}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Window);
+        EXPECT_EQ(face->text(QAccessible::Name), window->windowTitle());
+    }
+    // The controls inside keep their own roles.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button("Button1"))->role(),
+              QAccessible::Button);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit(1))->role(), QAccessible::EditableText);
 }
 
 TEST_F(Accessibility, AFormulaLabelReadsOutItsFormula)
@@ -124,7 +173,7 @@ TEST_F(Accessibility, AboutWindowLabelsAndButton)
         EXPECT_EQ(descriptionOf(widget), c.description);
     }
     QWidget *close = about.findChild<QPushButton *>("Button1");
-    EXPECT_EQ(nameOf(close), "Schließen");
+    EXPECT_EQ(nameOf(close), "Close");
     EXPECT_EQ(descriptionOf(close), "Schließt das Fenster About und zeigt wieder das Hauptfenster");
 }
 
