@@ -3,9 +3,9 @@
 #include "curves/line_raster.h"
 #include "ui_drawing_window.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -56,6 +56,10 @@ TForm2::TForm2(QWidget *parent)
 {
     Ui::TForm2 ui;
     ui.setupUi(this);
+    // The platform's copy key (Ctrl+C) and the context menu's one entry are the same action. The
+    // entry's caption shows the key after its tab, in German, where Qt would show "Ctrl+C".
+    ui.copyPicture->setShortcuts(QKeySequence::Copy);
+    connect(ui.copyPicture, &QAction::triggered, this, &TForm2::copyPicture);
     setBackgroundRole(QPalette::Button);
     // paintEvent covers every pixel from the image, so Qt need neither fill nor repaint what stays.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -213,14 +217,9 @@ void TForm2::resizeEvent(QResizeEvent *event)
     adoptClientSize();
 }
 
-void TForm2::keyPressEvent(QKeyEvent *event)
+void TForm2::copyPicture()
 {
-    if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setImage(backing);
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    QGuiApplication::clipboard()->setImage(backing);
 }
 
 bool TForm2::event(QEvent *event)

@@ -23,7 +23,8 @@
 //
 // Its accessible description says what it shows (describeDrawing), kept with every plot and erase.
 //
-// Ctrl+C (the platform's copy key) puts the image, at device resolution, on the clipboard.
+// Ctrl+C (the platform's copy key) and the context menu's "Bild kopieren" (right click or the
+// menu key) put the image, at device resolution, on the clipboard.
 //
 // It is always a top-level window, also when created with a parent: with the main window as
 // parent it is a transient window of it (one taskbar entry). A close request only hides it.
@@ -61,10 +62,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    void copyPicture();
     QColor background() const;
     // Gives the image the window's client size at its device pixel ratio, keeping what fits and
     // filling the rest.
