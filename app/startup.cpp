@@ -29,13 +29,22 @@ static QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
 
 namespace kurvalon {
 
+// The icon's sizes in pixels: the 16-colour 32-pixel image and the same picture rendered at the
+// sizes that desktops ask for (scripts/render-icons.sh).
+static constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+
 void setUpApplication(QApplication &application)
 {
     initResources();
     // Only the name: an explicit display name would make Qt append " — Kurvalon" to the other
     // windows' captions on X11. The display name follows the name.
     QApplication::setApplicationName(QString::fromUtf8(applicationTitle));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kurvalon.png")));
+    // One picture at every size a taskbar or window switcher asks for, so none is blown up from
+    // 32 pixels; the sizes are given, so that Qt reads each file only when that size is shown.
+    QIcon icon;
+    for (const int size : iconSizes)
+        icon.addFile(QStringLiteral(":/icons/kurvalon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // Lets the desktop (Wayland in particular) match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVALON_APP_ID));
     // The windows were laid out for "MS Sans Serif", whose widths Arial's match closely. Where it

@@ -16,7 +16,12 @@ contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/kurvalon \
     usr/share/applications/org.example.kurvalon.desktop \
     usr/share/metainfo/org.example.kurvalon.metainfo.xml \
+    usr/share/icons/hicolor/16x16/apps/org.example.kurvalon.png \
     usr/share/icons/hicolor/32x32/apps/org.example.kurvalon.png \
+    usr/share/icons/hicolor/48x48/apps/org.example.kurvalon.png \
+    usr/share/icons/hicolor/64x64/apps/org.example.kurvalon.png \
+    usr/share/icons/hicolor/128x128/apps/org.example.kurvalon.png \
+    usr/share/icons/hicolor/256x256/apps/org.example.kurvalon.png \
     usr/share/icons/hicolor/scalable/apps/org.example.kurvalon.svg \
     usr/share/doc/kurvalon/copyright; do
     grep -q " \./$path\$" <<<"$contents" || { echo "$deb lacks /$path" >&2; failed=1; }
