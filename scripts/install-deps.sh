@@ -18,8 +18,8 @@ packages=(
     # a real X server for the smoke test, the X helpers of the smoke test and the start-up
     # benchmark (Xlib), a sans-serif font and one with Arial's metrics for "MS Sans Serif"
     xvfb xauth x11-utils libx11-dev fonts-dejavu-core fonts-urw-base35
-    # desktop integration checks and the Debian package
-    desktop-file-utils appstream dpkg-dev file
+    # desktop integration checks, the Debian package and its checker
+    desktop-file-utils appstream dpkg-dev file lintian
     "$@" # extra packages named by the caller
 )
 
