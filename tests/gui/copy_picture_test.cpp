@@ -106,6 +106,8 @@ TEST_F(CopyPicture, CopyChangesNothingElse)
 {
     setFields({"0", "0", "0", "1", "0", "0", "10"});
     ASSERT_FALSE(click("Button4").seen);
+    // Placed and active first: a window manager may still move a window it has just mapped.
+    waitUntilActive(form2());
     const QImage before = form2().image();
     const QRect geometry = form2().geometry();
     const QStringList files = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
