@@ -68,7 +68,7 @@ class MainWindow : public MainWindowFixture
 {
 };
 
-TEST(StartUp, NamesTheProgramSetsItsIconAndLeavesTheEndToTheMainWindow)
+TEST(StartUp, NamesTheProgramAndLeavesTheEndToTheMainWindow)
 {
     kurvalon::setUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Kurvalon"));
