@@ -2,11 +2,21 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-fuzz_seconds=5; [ "${1:-}" = --fuzz ] && fuzz_seconds=60
+# --fuzz: each fuzz target for 60 s instead of 5. --fresh-install: also the package on a freshly
+# bootstrapped Debian 12 (as root, with the Debian mirror; CI does it).
+fuzz_seconds=5
+fresh_install=false
+for option in "$@"; do
+    case $option in
+    --fuzz) fuzz_seconds=60 ;;
+    --fresh-install) fresh_install=true ;;
+    *) echo "usage: ./test.sh [--fuzz] [--fresh-install]" >&2; exit 2 ;;
+    esac
+done
 scripts/install-deps.sh
 
 echo "== format check"
-sources=$(find curves app about tests bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
+sources=$(find curves app about tests bench fuzz packaging -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
 echo "$sources" | xargs clang-format --dry-run --Werror
 
 echo "== build"
@@ -31,3 +41,11 @@ packaging/check-desktop-files.sh
 
 echo "== Debian package"
 packaging/check-package.sh build
+
+echo "== the packaged program with each font of its Depends"
+packaging/check-fonts.sh build
+
+if $fresh_install; then
+    echo "== the package on a freshly bootstrapped Debian 12"
+    packaging/check-fresh-install.sh build
+fi

@@ -1,5 +1,11 @@
 #include "app/startup.h"
 
+#include "about/about_window.h"
+#include "app/main_window.h"
+#include "curves/window/drawing_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -10,7 +16,21 @@ static void initResources()
     Q_INIT_RESOURCE(kurvalon);
 }
 
+// A plain top-level QWidget tells assistive technology it is a client area, which AT-SPI calls a
+// filler; the program's three windows are windows (AT-SPI: frame), named by their captions.
+static QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
+{
+    if (qobject_cast<TForm1 *>(object) || qobject_cast<TForm2 *>(object)
+        || qobject_cast<TForm3 *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 namespace kurvalon {
+
+// The icon's sizes in pixels: the 16-colour 32-pixel image and the same picture rendered at the
+// sizes that desktops ask for (scripts/render-icons.sh).
+static constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
 
 void setUpApplication(QApplication &application)
 {
@@ -18,7 +38,12 @@ void setUpApplication(QApplication &application)
     // Only the name: an explicit display name would make Qt append " — Kurvalon" to the other
     // windows' captions on X11. The display name follows the name.
     QApplication::setApplicationName(QString::fromUtf8(applicationTitle));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kurvalon.png")));
+    // One picture at every size a taskbar or window switcher asks for, so none is blown up from
+    // 32 pixels; the sizes are given, so that Qt reads each file only when that size is shown.
+    QIcon icon;
+    for (const int size : iconSizes)
+        icon.addFile(QStringLiteral(":/icons/kurvalon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // Lets the desktop (Wayland in particular) match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVALON_APP_ID));
     // The windows were laid out for "MS Sans Serif", whose widths Arial's match closely. Where it
@@ -27,6 +52,8 @@ void setUpApplication(QApplication &application)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
+    // Qt asks the factories when an interface is first wanted; installing twice adds nothing.
+    QAccessible::installFactory(accessibleWindow);
     application.setQuitOnLastWindowClosed(false);
 }
 

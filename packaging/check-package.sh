@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package in BUILD_DIR and checks that it holds the program and its desktop
-# files, and that its Depends came from the linked libraries (dpkg-shlibdeps).
+# Builds the Debian package in BUILD_DIR and checks that it holds the program, its desktop files
+# and Debian's documents, that its Depends came from the linked libraries (dpkg-shlibdeps) and
+# name the fonts the layout needs, and that lintian finds no error and no warning in it.
 # Usage: packaging/check-package.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,9 +17,17 @@ contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/kurvalon \
     usr/share/applications/org.example.kurvalon.desktop \
     usr/share/metainfo/org.example.kurvalon.metainfo.xml \
+    usr/share/icons/hicolor/16x16/apps/org.example.kurvalon.png \
     usr/share/icons/hicolor/32x32/apps/org.example.kurvalon.png \
+    usr/share/icons/hicolor/48x48/apps/org.example.kurvalon.png \
+    usr/share/icons/hicolor/64x64/apps/org.example.kurvalon.png \
+    usr/share/icons/hicolor/128x128/apps/org.example.kurvalon.png \
+    usr/share/icons/hicolor/256x256/apps/org.example.kurvalon.png \
     usr/share/icons/hicolor/scalable/apps/org.example.kurvalon.svg \
-    usr/share/doc/kurvalon/copyright; do
+    usr/share/doc/kurvalon/copyright \
+    usr/share/doc/kurvalon/changelog.gz \
+    usr/share/man/man1/kurvalon.1.gz \
+    usr/share/lintian/overrides/kurvalon; do
     grep -q " \./$path\$" <<<"$contents" || { echo "$deb lacks /$path" >&2; failed=1; }
 done
 
@@ -30,7 +39,19 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
         END { exit !found }' <<<"$depends" ||
         { echo "Depends lacks $library from shlibdeps: $depends" >&2; failed=1; }
 done
+# One group of alternatives holds the fonts with Arial's widths (packaging/check-fonts.sh tries
+# each of them).
+awk 'BEGIN { RS = ", " } index($0, "fonts-liberation2 | ") == 1 && /fonts-urw-base35/ { found = 1 }
+    END { exit !found }' <<<"$depends" ||
+    { echo "Depends lacks the fonts with Arial's widths: $depends" >&2; failed=1; }
 [ "$(dpkg-deb -f "$deb" Package)" = kurvalon ] || { echo "wrong package name" >&2; failed=1; }
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || { echo "wrong section" >&2; failed=1; }
+# Every tag is shown, informational and pedantic ones included; errors and warnings fail. The
+# German words that its English spelling check flags are overridden in the package itself.
+lintian_status=0
+tags=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+tags=$(grep -v '^running with root privileges' <<<"$tags" || true)
+[ -z "$tags" ] || echo "$tags"
+[ $lintian_status -eq 0 ] || { echo "lintian fails $deb" >&2; failed=1; }
 [ $failed -eq 0 ] || exit 1
-echo "$deb: $(dpkg-deb -f "$deb" Version), Depends: $depends"
+echo "$deb: $(dpkg-deb -f "$deb" Version), Depends: $depends; lintian: no error, no warning"

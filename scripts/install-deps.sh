@@ -16,12 +16,14 @@ packages=(
     # fuzzing and LeakSanitizer
     clang libclang-rt-14-dev
     # a real X server for the smoke test, the X helpers of the smoke test and the start-up
-    # benchmark (Xlib), a sans-serif font and one with Arial's metrics for "MS Sans Serif"
-    xvfb xauth x11-utils libx11-dev fonts-dejavu-core fonts-urw-base35
+    # benchmark (Xlib), a sans-serif font and those with Arial's metrics for "MS Sans Serif"
+    # that the package depends on (packaging/check-fonts.sh tries each)
+    xvfb xauth x11-utils libx11-dev fonts-dejavu-core
+    fonts-liberation2 fonts-liberation fonts-croscore fonts-urw-base35
     # a window manager for the GUI tests on the real X server
     openbox
-    # desktop integration checks and the Debian package
-    desktop-file-utils appstream dpkg-dev file
+    # desktop integration checks, the Debian package and its checker
+    desktop-file-utils appstream dpkg-dev file lintian
     "$@" # extra packages named by the caller
 )
 

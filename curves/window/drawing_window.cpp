@@ -3,7 +3,7 @@
 #include "curves/window/device_pixels.h"
 #include "ui_drawing_window.h"
 
-#include <QKeyEvent>
+#include <QAction>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -68,6 +68,10 @@ TForm2::TForm2(QWidget *parent)
 {
     Ui::TForm2 ui;
     ui.setupUi(this);
+    // The platform's copy key (Ctrl+C) and the context menu's one entry are the same action. The
+    // entry's caption shows the key after its tab, in German, where Qt would show "Ctrl+C".
+    ui.copyPicture->setShortcuts(QKeySequence::Copy);
+    connect(ui.copyPicture, &QAction::triggered, this, [this] { drawing.copyToClipboard(); });
     setBackgroundRole(QPalette::Button);
     // paintEvent covers every pixel from the picture, so Qt need neither fill nor repaint what
     // stays.
@@ -103,16 +107,6 @@ void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     drawing.adoptClientSize();
-}
-
-void TForm2::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Copy)) {
-        drawing.copyToClipboard();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool TForm2::event(QEvent *event)

@@ -10,7 +10,8 @@
 // (picture(), the DrawingSurface), paints it 1:1 in device pixels, tells it of every change of
 // size, device pixel ratio and showing, and keeps the accessible description of what it shows.
 //
-// Ctrl+C (the platform's copy key) puts the picture, at device resolution, on the clipboard.
+// Ctrl+C (the platform's copy key) and the context menu's "Bild kopieren" (right click or the
+// menu key) put the picture, at device resolution, on the clipboard.
 //
 // It is always a top-level window, also when created with a parent: with the main window as
 // parent it is a transient window of it (one taskbar entry). A close request only hides it.
@@ -29,7 +30,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:

@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 namespace {
@@ -92,22 +91,29 @@ TEST_F(Accessibility, EveryControlHasANameAndADescription)
 // (WCAG 2.5.3, label in name), whatever it adds.
 TEST_F(Accessibility, EveryButtonNameContainsItsCaptionAsAWord)
 {
-    // Names that leave out their caption and are being renamed. Each must still fail here, so
-    // that a button renamed to carry its caption leaves the list.
-    const std::set<std::string> knownMismatches = {
-        "TForm1/Button2", "TForm1/Button3",  "TForm1/Button5",
-        "TForm1/Button9", "TForm1/Button12", "TForm3/Button1",
-    };
     for (QWidget *control : all<QPushButton>()) {
         const auto *button = static_cast<QPushButton *>(control);
         SCOPED_TRACE(where(button));
-        const bool carriesCaption = containsAsWord(nameOf(control), button->text());
-        if (knownMismatches.contains(where(button)))
-            EXPECT_FALSE(carriesCaption) << "now carries its caption: take it off the list";
-        else
-            EXPECT_TRUE(carriesCaption) << "name \"" << nameOf(control).toStdString()
-                                        << "\", caption \"" << button->text().toStdString() << "\"";
+        EXPECT_TRUE(containsAsWord(nameOf(control), button->text()))
+            << "name \"" << nameOf(control).toStdString() << "\", caption \""
+            << button->text().toStdString() << "\"";
     }
+}
+
+TEST_F(Accessibility, TheThreeWindowsAreWindowsNamedByTheirCaptions)
+{
+    for (QWidget *window : {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2()),
+                            static_cast<QWidget *>(&windows.form3())}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Window);
+        EXPECT_EQ(face->text(QAccessible::Name), window->windowTitle());
+    }
+    // The controls inside keep their own roles.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button("Button1"))->role(),
+              QAccessible::Button);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit(1))->role(), QAccessible::EditableText);
 }
 
 TEST_F(Accessibility, EveryLabelIsReadOutAsTheTextItShows)

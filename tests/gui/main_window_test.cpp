@@ -7,6 +7,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyle>
 
@@ -70,13 +71,35 @@ class MainWindow : public MainWindowFixture
 {
 };
 
-TEST(StartUp, NamesTheProgramSetsItsIconAndLeavesTheEndToTheMainWindow)
+TEST(StartUp, NamesTheProgramAndLeavesTheEndToTheMainWindow)
 {
     kurvalon::setUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Kurvalon"));
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Kurvalon"));
-    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+}
+
+// Taskbars and window switchers on high-density screens ask for large icons: each size is an image
+// of its own, none scaled up from another, and the 32-pixel one is the 16-colour picture.
+TEST(StartUp, TheIconComesAtEverySizeTheDesktopAsksFor)
+{
+    kurvalon::setUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    for (const QSize &size : sizes) {
+        SCOPED_TRACE(size.width());
+        const QImage image = icon.pixmap(size, 1.0).toImage();
+        EXPECT_EQ(image.size(), size);
+        EXPECT_FALSE(image.isNull());
+    }
+    QSet<QRgb> colours;
+    const QImage small = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x)
+            colours.insert(small.pixel(x, y));
+    }
+    EXPECT_LE(colours.size(), 16);
 }
 
 TEST_F(MainWindow, StartsAloneAtItsDesignedPlaceWithTheFocusInEdit1)
