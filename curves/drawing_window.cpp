@@ -116,15 +116,9 @@ void TForm2::repaint()
     markDirty(rect());
 }
 
-void TForm2::axesDrawn(kurvalon::CurveKind kind, std::int32_t faktor)
+void TForm2::plotDrawn(const kurvalon::DrawnPlot &plot, char decimalSeparator)
 {
-    shown.axesDrawn(kind, faktor);
-    describe();
-}
-
-void TForm2::curveTraced()
-{
-    shown.curveTraced();
+    shown.plotDrawn(plot, decimalSeparator);
     describe();
 }
 
@@ -137,7 +131,10 @@ void TForm2::erase()
 
 void TForm2::describe()
 {
-    setAccessibleDescription(QString::fromStdString(kurvalon::describeDrawing(shown.plots())));
+    // Qt announces every call as a change (DescriptionChanged), so only a new text is set.
+    const QString text = QString::fromStdString(shown.text());
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }
 
 void TForm2::setPenColor(kurvalon::TColor color)
@@ -211,6 +208,7 @@ void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     adoptClientSize();
+    describe();
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)
@@ -286,6 +284,7 @@ void TForm2::adoptClientSize()
     const bool ratioChanged = newRatio != ratio;
     backing = std::move(fresh);
     logical = backing.isNull() ? QSize(0, 0) : client;
+    shown.clientResized(logical.width(), logical.height());
     ratio = newRatio;
     wholeRatio = newRatio == std::floor(newRatio) ? static_cast<int>(newRatio) : 0;
     if (ratioChanged)

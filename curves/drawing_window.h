@@ -21,7 +21,8 @@
 // and each logical pixel of a line fills its whole device block, so lines stay one logical pixel
 // wide and sharp; paint copies the image 1:1 in device pixels.
 //
-// Its accessible description says what it shows (describeDrawing), kept with every plot and erase.
+// Its accessible description says what it shows (DrawingRecord), kept with every plot, erase and
+// client size change.
 //
 // Ctrl+C (the platform's copy key) puts the image, at device resolution, on the clipboard.
 //
@@ -49,8 +50,7 @@ public:
     void setPenColor(kurvalon::TColor color) override;
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
-    void axesDrawn(kurvalon::CurveKind kind, std::int32_t faktor) override;
-    void curveTraced() override;
+    void plotDrawn(const kurvalon::DrawnPlot &plot, char decimalSeparator) override;
 
     // Exactly what the client area shows, Format_RGB32, at device resolution: client size times
     // the device pixel ratio, which the image carries (at ratio 1, one pixel per client pixel).

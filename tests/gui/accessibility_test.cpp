@@ -148,34 +148,45 @@ TEST_F(Accessibility, DrawingWindowDescribesWhatItShows)
     auto press = [](const char *button) { return [button](Accessibility &t) { t.click(button); }; };
     auto closeDrawing = [](Accessibility &t) { t.form2().close(); };
     const auto line = fields({"0", "0", "0", "0", "1", "0", "10"});
+    // f(x) = x at faktor 10 in the normal preset; f' is 1.
+    const std::string f = "f schwarz: Nullstelle bei x = 0";
+    const std::string f1 = "f' rot: waagerecht bei y = 1";
+    const std::string scale = "1 Einheit = 10 Pixel, sichtbar von x = -30.1 bis 29.3";
+    const std::string fullScreen = "f''' grün: liegt auf der x-Achse. f'' türkis: liegt auf der "
+                                   "x-Achse. f' rot: waagerecht bei y = 1";
+    const std::string fullScreenScale = "1 Einheit = 10 Pixel, sichtbar von x = -51.6 bis 50.7";
     const std::vector<Case> cases = {
         {"before any plot", {}, "leer"},
-        {"f'", {line, press("Button4")}, "f' rot, 1 Einheit = 10 Pixel"},
+        {"f'", {line, press("Button4")}, f1 + ". " + scale},
         {"curves pile up",
          {line, press("Button1"), press("Button4")},
-         "f schwarz, f' rot, 1 Einheit = 10 Pixel"},
+         f + ". " + f1 + ". " + scale},
+        {"a curve plotted again is named once",
+         {line, press("Button1"), press("Button1")},
+         f + ". " + scale},
         {"Clear", {line, press("Button1"), press("Button2")}, "leer"},
         {"FullScreen",
          {line, press("Button1"), press("Button12")},
-         "f''' grün, f'' türkis, f' rot, f schwarz, 1 Einheit = 10 Pixel"},
+         fullScreen + ". " + f + ". " + fullScreenScale},
         {"FullScreen with a bad Edit6 ends after f'",
          {fields({"0", "0", "0", "0", "1", "x", "10"}), press("Button12")},
-         "f''' grün, f'' türkis, f' rot, 1 Einheit = 10 Pixel"},
+         fullScreen + ". " + fullScreenScale},
         {"faktor 0 leaves the axes",
          {fields({"0", "0", "0", "0", "1", "0", "0"}), press("Button1")},
          "Achsen, f nicht gezeichnet"},
         {"a negative faktor",
          {fields({"0", "0", "0", "1", "0", "0", "-20"}), press("Button11")},
-         "f''' grün, 1 Einheit = 20 Pixel, um 180 Grad gedreht"},
+         "f''' grün: liegt auf der x-Achse. 1 Einheit = 20 Pixel, um 180 Grad gedreht, sichtbar "
+         "von x = 15.05 bis -14.65"},
         {"a failed read keeps what is there",
          {line, press("Button4"), fields({"a", "0", "0", "0", "1", "0", "10"}), press("Button1")},
-         "f' rot, 1 Einheit = 10 Pixel"},
+         f1 + ". " + scale},
         {"shown again after a close it starts empty",
          {line, press("Button1"), closeDrawing, press("Button10")},
-         "f'' türkis, 1 Einheit = 10 Pixel"},
+         "f'' türkis: liegt auf der x-Achse. " + scale},
         {"a new faktor, a new scale",
          {line, press("Button1"), fields({"0", "0", "0", "0", "1", "0", "5"}), press("Button1")},
-         "f schwarz, 1 Einheit = 10 Pixel; f schwarz, 1 Einheit = 5 Pixel"},
+         f + ". " + scale + ". " + f + ". 1 Einheit = 5 Pixel, sichtbar von x = -60.2 bis 58.6"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
