@@ -10,12 +10,12 @@
 #include "curves/line_raster.h"
 #include "curves/plotter.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzzed_coefficient.h"
 #include "tests/core/recording_surface.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,18 +26,8 @@
 
 namespace {
 
+using kurvalon::fuzz::coefficient;
 using kurvalon::fuzz::fail;
-
-// Raw bit patterns reach the extremes; small dyadic values keep curves on the picture.
-double coefficient(FuzzedDataProvider &input)
-{
-    const std::uint8_t mode = input.ConsumeIntegral<std::uint8_t>();
-    if (mode & 1) {
-        const double bits = std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>());
-        return std::isfinite(bits) ? bits : 0.0;
-    }
-    return std::ldexp(static_cast<double>(input.ConsumeIntegral<std::int8_t>()), -(mode >> 5));
-}
 
 kurvalon::DrawnPlot plotFrom(FuzzedDataProvider &input)
 {

@@ -54,6 +54,13 @@ TEST(DrawingRecord, NamesEachCurveOnceInDrawingOrderWithItsScale)
     const Step erase = [](DrawingRecord &record) { record.erase(); };
     const Step normal = resize(595, 364);
     const Step fullScreen = resize(1024, 768);
+    // The normal client area, then the plots of x + 1 .. x + count: as many distinct curves.
+    auto distinctLines = [&](int count) {
+        std::vector<Step> steps {normal};
+        for (int a0 = 1; a0 <= count; ++a0)
+            steps.push_back(plot(shifted(a0)));
+        return steps;
+    };
     struct Case
     {
         const char *name;
@@ -124,25 +131,13 @@ TEST(DrawingRecord, NamesEachCurveOnceInDrawingOrderWithItsScale)
          {normal, plot(normalPlot(F0)), resize(400, 364), normal, plot(normalPlot(F0))},
          std::string(lineF) + ". " + normalScale},
         // Bounded: the ten plots of x + 1 .. x + 10 leave the last eight described.
-        {"beyond eight curves the older are counted",
-         [&] {
-             std::vector<Step> steps {normal};
-             for (int a0 = 1; a0 <= 10; ++a0)
-                 steps.push_back(plot(shifted(a0)));
-             return steps;
-         }(),
+        {"beyond eight curves the older are counted", distinctLines(10),
          "2 ältere Kurven, nicht beschrieben. f schwarz: Nullstelle bei x = -3. f schwarz: "
          "Nullstelle bei x = -4. f schwarz: Nullstelle bei x = -5. f schwarz: Nullstelle bei "
          "x = -6. f schwarz: Nullstelle bei x = -7. f schwarz: Nullstelle bei x = -8. f schwarz: "
          "Nullstelle bei x = -9. f schwarz: Nullstelle bei x = -10. "
              + std::string(normalScale)},
-        {"one older curve",
-         [&] {
-             std::vector<Step> steps {normal};
-             for (int a0 = 1; a0 <= 9; ++a0)
-                 steps.push_back(plot(shifted(a0)));
-             return steps;
-         }(),
+        {"one older curve", distinctLines(9),
          "1 ältere Kurve, nicht beschrieben. f schwarz: Nullstelle bei x = -2. f schwarz: "
          "Nullstelle bei x = -3. f schwarz: Nullstelle bei x = -4. f schwarz: Nullstelle bei "
          "x = -5. f schwarz: Nullstelle bei x = -6. f schwarz: Nullstelle bei x = -7. f schwarz: "
@@ -150,9 +145,7 @@ TEST(DrawingRecord, NamesEachCurveOnceInDrawingOrderWithItsScale)
              + std::string(normalScale)},
         {"erase forgets the older curves too",
          [&] {
-             std::vector<Step> steps {normal};
-             for (int a0 = 1; a0 <= 10; ++a0)
-                 steps.push_back(plot(shifted(a0)));
+             std::vector<Step> steps = distinctLines(10);
              steps.push_back(erase);
              steps.push_back(plot(normalPlot(F0)));
              return steps;

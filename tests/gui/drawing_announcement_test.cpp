@@ -64,22 +64,29 @@ protected:
 
 TEST_F(DrawingAnnouncement, EachPlotAnnouncesTheWindowWithWhatItNowShows)
 {
+    struct Step
+    {
+        const char *button;
+        std::string description;
+    };
+    // x^2 - 1 at faktor 50, then its derivative 2x over it: the window stays open in between.
+    const std::vector<Step> steps = {
+        {"Button1",
+         "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1). 1 Einheit = 50 Pixel, "
+         "sichtbar von x = -6,02 bis 5,86"},
+        {"Button4",
+         "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1). f' rot: Nullstelle bei "
+         "x = 0. 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis 5,86"},
+    };
     ActivationListener listener(form2());
     setFields({"0", "0", "0", "1", "0", "-1", "50"});
-    plotAndWait("Button1", listener, 1);
-    ASSERT_EQ(listener.heard.size(), 1u);
-    EXPECT_EQ(listener.heard[0].name, "Zeichenebene");
-    EXPECT_EQ(listener.heard[0].description,
-              "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1). 1 Einheit = 50 "
-              "Pixel, sichtbar von x = -6,02 bis 5,86");
-
-    // The window stays open; the next plot draws over it and is announced with both curves.
-    plotAndWait("Button4", listener, 2);
-    ASSERT_EQ(listener.heard.size(), 2u);
-    EXPECT_EQ(listener.heard[1].name, "Zeichenebene");
-    EXPECT_EQ(listener.heard[1].description,
-              "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1). f' rot: "
-              "Nullstelle bei x = 0. 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis 5,86");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].button);
+        plotAndWait(steps[i].button, listener, i + 1);
+        ASSERT_EQ(listener.heard.size(), i + 1);
+        EXPECT_EQ(listener.heard[i].name, "Zeichenebene");
+        EXPECT_EQ(listener.heard[i].description, steps[i].description);
+    }
 }
 
 } // namespace
