@@ -208,7 +208,9 @@ class Describer
 {
 public:
     Describer(const DrawnPlot &plot, PixelArea area, char separator)
-        : picture(plot, area)
+        : plot(plot)
+        , area(area)
+        , picture(plot, area)
         , polynomial(curveCoefficients(plot.kind, plot.coefficients))
         , decimals(decimalsFor(plot.faktor))
         , separator(separator)
@@ -251,7 +253,7 @@ public:
     }
 
     // What the picture shows of the curve.
-    std::string facts(const DrawnPlot &plot, PixelArea area) const
+    std::string facts() const
     {
         if (picture.lastColumn < 0)
             return "nicht sichtbar";
@@ -309,6 +311,8 @@ public:
     }
 
 private:
+    const DrawnPlot &plot;
+    PixelArea area;
     Picture picture;
     CurvePolynomial polynomial;
     int decimals;
@@ -350,8 +354,7 @@ CurveDescription describeCurve(const DrawnPlot &plot, PixelArea area, char decim
     if (!plot.traced || plot.faktor == 0)
         return {"Achsen, " + name + " nicht gezeichnet", {}};
     const Describer describer(plot, area, decimalSeparator);
-    return {name + " " + colourName(plot.kind) + ": " + describer.facts(plot, area),
-            describer.scale()};
+    return {name + " " + colourName(plot.kind) + ": " + describer.facts(), describer.scale()};
 }
 
 } // namespace kurvalon
