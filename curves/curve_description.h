@@ -55,7 +55,9 @@ struct CurveDescription
 //
 // The points are those of the polynomial (curveCoefficients, see curvePoints) with x from the
 // first to the last column's x, both included: zeros, high and low points (the derivative changes
-// sign) in the order of x, inflection points (the second derivative changes sign). A point whose
+// sign) in the order of x, inflection points (the second derivative changes sign). The names are
+// the curve's and the places the picture's: a high point shown as a valley by a negative faktor
+// is still a "Hochpunkt", but one beyond the bottom edge is "unterhalb des Bildes". A point whose
 // row lies above or below the picture says so. A curve with no pixel in the picture is "nicht
 // sichtbar", whatever its points: a sample near a point or an edge that the trace draws to inside
 // the picture proves a pixel, and without one the plot is traced again into the area (the cost of

@@ -15,8 +15,10 @@ namespace kurvalon {
 //
 // Each curve is named once, in drawing order: a plot of a curve that is already on the window
 // (same kind, coefficients, faktor and geometry) draws the same pixels again, on top, so it moves
-// to the end. Only the last eight plots are described (two full-screen pictures); those before
-// them are counted, so the text stays bounded however long the user plots without erasing.
+// to the end. Only the last eight plots are described (two full-screen pictures); the curves
+// before them are counted, so the text stays bounded however long the user plots without erasing
+// (a plot of theirs that comes again is described again, and still counted: the record keeps no
+// more than the eight).
 // Everything a description needs is worked out when a plot comes and when the client area cuts
 // it, never when the text is read.
 //
