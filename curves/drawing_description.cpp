@@ -1,90 +1,66 @@
 #include "curves/drawing_description.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace kurvalon {
 
-namespace {
-
-// The names as the button captions write them, primes as apostrophes.
-std::string curveName(CurveKind kind)
+void DrawingRecord::clientResized(std::int32_t width, std::int32_t height)
 {
-    return "f" + std::string(static_cast<std::size_t>(derivativeOrder(kind)), '\'');
-}
-
-std::string scaleText(std::int32_t faktor)
-{
-    // 64 bits: the magnitude of INT32_MIN does not fit 32.
-    const std::int64_t pixels = std::llabs(std::int64_t {faktor});
-    std::string text = "1 Einheit = " + std::to_string(pixels) + " Pixel";
-    if (faktor < 0)
-        text += ", um 180 Grad gedreht";
-    return text;
-}
-
-} // namespace
-
-void DrawingRecord::curveTraced()
-{
-    if (!drawn.empty())
-        drawn.back().traced = true;
-}
-
-std::string colourName(CurveKind kind)
-{
-    switch (kind) {
-    case CurveKind::F0:
-        return "schwarz";
-    case CurveKind::F1:
-        return "rot";
-    case CurveKind::F2:
-        return "türkis";
-    case CurveKind::F3:
-        return "grün";
+    client = {width, height};
+    for (Entry &entry : entries) {
+        const PixelArea kept {std::min(entry.kept.width, width),
+                              std::min(entry.kept.height, height)};
+        if (kept != entry.kept) {
+            entry.kept = kept;
+            entry.description = describeCurve(entry.plot, kept, separator);
+        }
     }
-    return {};
 }
 
-std::string describeDrawing(std::span<const DrawnPlot> plots)
+void DrawingRecord::erase()
 {
-    if (plots.empty())
+    entries.clear();
+    olderCurves = 0;
+}
+
+void DrawingRecord::plotDrawn(const DrawnPlot &plot, char decimalSeparator)
+{
+    if (decimalSeparator != separator) {
+        separator = decimalSeparator;
+        for (Entry &entry : entries)
+            entry.description = describeCurve(entry.plot, entry.kept, separator);
+    }
+    std::erase_if(entries, [&plot](const Entry &entry) { return entry.plot == plot; });
+    entries.push_back({plot, client, describeCurve(plot, client, separator)});
+    if (entries.size() > describedPlots) {
+        // Axes alone look like the axes of any plot: only curves are counted.
+        if (entries.front().plot.traced)
+            ++olderCurves;
+        entries.erase(entries.begin());
+    }
+}
+
+std::string DrawingRecord::text() const
+{
+    if (entries.empty())
         return "leer";
     std::string text;
-    // The faktor of the open scale group; none is open after an axes-only plot.
-    bool groupOpen = false;
-    std::int32_t groupFaktor = 0;
-    auto closeGroup = [&] {
-        if (groupOpen)
-            text += ", " + scaleText(groupFaktor);
-        groupOpen = false;
+    auto sentence = [&text](const std::string &part) {
+        if (!text.empty())
+            text += ". ";
+        text += part;
     };
-    for (std::size_t i = 0; i < plots.size();) {
-        const DrawnPlot &plot = plots[i];
-        std::size_t repeats = 1;
-        while (i + repeats < plots.size() && plots[i + repeats] == plot)
-            ++repeats;
-        i += repeats;
-
-        std::string item = plot.traced ? curveName(plot.kind) + " " + colourName(plot.kind)
-                                       : "Achsen, " + curveName(plot.kind) + " nicht gezeichnet";
-        if (repeats > 1)
-            item += " (" + std::to_string(repeats) + "-mal)";
-
-        const bool joinsGroup = plot.traced && groupOpen && plot.faktor == groupFaktor;
-        if (!joinsGroup) {
-            closeGroup();
-            if (!text.empty())
-                text += "; ";
-        } else {
-            text += ", ";
-        }
-        text += item;
-        if (plot.traced && !groupOpen) {
-            groupOpen = true;
-            groupFaktor = plot.faktor;
-        }
+    if (olderCurves > 0)
+        sentence(std::to_string(olderCurves)
+                 + (olderCurves == 1 ? " ältere Kurve" : " ältere Kurven") + ", nicht beschrieben");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CurveDescription &description = entries[i].description;
+        sentence(description.curve);
+        const bool runEnds
+            = i + 1 == entries.size() || entries[i + 1].description.scale != description.scale;
+        if (!description.scale.empty() && runEnds)
+            sentence(description.scale);
     }
-    closeGroup();
     return text;
 }
 

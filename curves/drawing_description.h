@@ -1,56 +1,65 @@
 #pragma once
 
-#include "curves/curve_model.h"
+#include "curves/curve_description.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
 namespace kurvalon {
 
-// One plot on the drawing window: the axes of a curve of this kind at this faktor, and whether
-// its trace followed (a trace that fails leaves the axes alone on the window).
-struct DrawnPlot
-{
-    CurveKind kind = CurveKind::F0;
-    std::int32_t faktor = 0;
-    bool traced = false;
-
-    bool operator==(const DrawnPlot &) const = default;
-};
-
-// What the drawing window shows since it was last erased, in drawing order. The window keeps
-// it: it knows when it is erased, the plot commands tell it what they drew.
+// What the drawing window shows since it was last erased, and the text a screen reader gives for
+// it. The window keeps it: it knows when it is erased and how large its client area is; the plot
+// commands tell it what they drew.
+//
+// Each curve is named once, in drawing order: a plot of a curve that is already on the window
+// (same kind, coefficients, faktor and geometry) draws the same pixels again, on top, so it moves
+// to the end. Only the last eight plots are described (two full-screen pictures); the curves
+// before them are counted, so the text stays bounded however long the user plots without erasing
+// (a plot of theirs that comes again is described again, and still counted: the record keeps no
+// more than the eight).
+// Everything a description needs is worked out when a plot comes and when the client area cuts
+// it, never when the text is read.
+//
+// The text: the descriptions in drawing order, joined by ". "; after each run of curves with one
+// scale and visible range, that scale, once (see describeCurve):
+//   erased                       -> "leer"
+//   x^2 - 1 at 50, normal preset -> "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt
+//                                    (0 | -1). 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis
+//                                    5,86"
+//   f' then f of x at 10         -> "f' rot: waagerecht bei y = 1. f schwarz: Nullstelle bei
+//                                    x = 0. 1 Einheit = 10 Pixel, sichtbar von x = -30,1 bis 29,3"
+//   f at 10, then f at 5         -> "f schwarz: .... 1 Einheit = 10 Pixel, sichtbar von ... .
+//                                    f schwarz: .... 1 Einheit = 5 Pixel, sichtbar von ..."
+//   ten distinct curves          -> "2 ältere Kurven, nicht beschrieben. f schwarz: ..." and the
+//                                    last eight
 class DrawingRecord
 {
 public:
-    void erase() { drawn.clear(); }
-    // The axes of a kind's plot are on the window; its trace comes next.
-    void axesDrawn(CurveKind kind, std::int32_t faktor) { drawn.push_back({kind, faktor, false}); }
-    // The trace of the plot whose axes came last is complete.
-    void curveTraced();
+    static constexpr std::size_t describedPlots = 8;
 
-    std::span<const DrawnPlot> plots() const { return drawn; }
+    // The client area now has this size: every plot on it keeps only what still fits.
+    void clientResized(std::int32_t width, std::int32_t height);
+    void erase();
+    // A plot is complete (its axes, and its curve if traced); numbers in the text from now on use
+    // this separator.
+    void plotDrawn(const DrawnPlot &plot, char decimalSeparator);
+
+    std::string text() const;
 
 private:
-    std::vector<DrawnPlot> drawn;
+    struct Entry
+    {
+        DrawnPlot plot;
+        PixelArea kept;
+        CurveDescription description;
+    };
+
+    std::vector<Entry> entries; // oldest first, at most describedPlots
+    std::size_t olderCurves = 0;
+    PixelArea client;
+    char separator = '.';
 };
-
-// "schwarz", "rot", "türkis", "grün": the German names of the pen colours of f .. f'''.
-std::string colourName(CurveKind kind);
-
-// The text a screen reader gives for the drawing window: its plots in drawing order, each curve
-// by name and colour; consecutive plots at one faktor share the scale, and a plot repeated
-// right after itself is counted. One unit is |faktor| pixels; a negative faktor turns the graph
-// by 180 degrees about the axes' crossing, which the text says. A plot whose trace did not
-// follow shows only its axes.
-//   {}                                -> "leer"
-//   {f' at 10}                        -> "f' rot, 1 Einheit = 10 Pixel"
-//   {f''', f'', f', f at 10}          -> "f''' grün, f'' türkis, f' rot, f schwarz, 1 Einheit = 10
-//   Pixel" {f at 10, f at 10, f' at -5}      -> "f schwarz (2-mal), 1 Einheit = 10 Pixel; f' rot,
-//                                         1 Einheit = 5 Pixel, um 180 Grad gedreht"
-//   {f''' axes only at 0}             -> "Achsen, f''' nicht gezeichnet"
-std::string describeDrawing(std::span<const DrawnPlot> plots);
 
 } // namespace kurvalon

@@ -4,7 +4,7 @@
 
 namespace kurvalon {
 
-enum class CurveKind; // curves/curve_model.h
+struct DrawnPlot; // curves/curve_description.h
 
 // A colour as $00BBGGRR: red in the lowest byte.
 using TColor = std::uint32_t;
@@ -60,11 +60,10 @@ public:
     // the pen position.
     virtual void lineTo(std::int32_t x, std::int32_t y) = 0;
 
-    // What a plot put on the surface, for its accessible description; they draw nothing. The axes
-    // of a plot of this kind at this faktor are drawn and its trace comes next; then the trace
-    // is complete (a trace that fails never reports).
-    virtual void axesDrawn(CurveKind /*kind*/, std::int32_t /*faktor*/) { }
-    virtual void curveTraced() { }
+    // What a plot put on the surface, for its accessible description; it draws nothing. Once per
+    // plot: after its trace, or after its axes when the trace fails (plot.traced tells which).
+    // The description writes numbers with the separator the plot read the fields with.
+    virtual void plotDrawn(const DrawnPlot & /*plot*/, char /*decimalSeparator*/) { }
 };
 
 } // namespace kurvalon

@@ -344,4 +344,50 @@ std::string formatNumber(long double value, char decimalSeparator)
     return text;
 }
 
+std::string formatFixed(long double value, int decimals, char decimalSeparator)
+{
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    decimals = std::clamp(decimals, 0, 15);
+    long double limit = 1;
+    for (int digit = decimals; digit < 15; ++digit) {
+        limit *= 10;
+    }
+    const long double magnitude = std::fabs(value);
+    if (magnitude >= limit) {
+        return formatNumber(value, decimalSeparator);
+    }
+    if (magnitude == 0) {
+        return "0";
+    }
+    // magnitude * 10^decimals stays below 10^15: one exact 128-bit scaling and a rounding.
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const ScaledValue scaled = scaleSmall(significand, binaryExponent - 64, decimals);
+    const std::uint64_t units = scaled.floor + (scaled.roundUp ? 1U : 0U);
+    if (units == 0) {
+        return "0";
+    }
+
+    std::string digits = std::to_string(units);
+    const auto fractionDigits = static_cast<std::size_t>(decimals);
+    if (digits.size() <= fractionDigits) {
+        digits.insert(0, fractionDigits + 1 - digits.size(), '0');
+    }
+    std::size_t end = digits.size();
+    const std::size_t point = end - fractionDigits;
+    while (end > point && digits[end - 1] == '0') {
+        --end;
+    }
+    std::string text = std::signbit(value) ? "-" : "";
+    text.append(digits, 0, point);
+    if (end > point) {
+        text += decimalSeparator;
+        text.append(digits, point, end - point);
+    }
+    return text;
+}
+
 } // namespace kurvalon

@@ -17,4 +17,13 @@ namespace kurvalon {
 // doubles is, gives the empty text.
 std::string formatNumber(long double value, char decimalSeparator);
 
+// The value rounded to a number of decimal places (0 to 15), to nearest with ties to even on the
+// exact value; trailing zeros of the fraction and a fraction of zeros are dropped, and a value
+// that rounds to zero is "0", without a sign. No digit beyond the 15th significant one is made up:
+// a magnitude from 10^(15 - decimals) on is written by formatNumber instead.
+//   (2.25, 1) -> "2,2"   (2.35, 1) -> "2,4"   (-0.04, 1) -> "0"   (3, 2) -> "3"
+//   (-6.02, 2) -> "-6,02"   (123456.789, 10) -> "123456,789"   (1e20, 0) -> "1E20"
+// A non-finite value gives the empty text, as formatNumber does.
+std::string formatFixed(long double value, int decimals, char decimalSeparator);
+
 } // namespace kurvalon

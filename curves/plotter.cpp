@@ -1,5 +1,6 @@
 #include "curves/plotter.h"
 
+#include "curves/curve_description.h"
 #include "curves/errors.h"
 
 #include <cmath>
@@ -148,10 +149,17 @@ void plotCurve(CurveKind kind, DrawingSurface &surface, PlotState &state, const 
     surface.show();
     surface.setPenColor(clBlack);
     drawAxes(surface);
-    surface.axesDrawn(kind, state.faktor);
+    DrawnPlot plot {
+        kind, state.coefficients, state.faktor, surface.outerWidth(), surface.outerHeight(), false};
     surface.setPenColor(curveColor(kind));
-    traceCurve(kind, surface, state);
-    surface.curveTraced();
+    try {
+        traceCurve(kind, surface, state);
+    } catch (const Error &) {
+        surface.plotDrawn(plot, decimalSeparator);
+        throw;
+    }
+    plot.traced = true;
+    surface.plotDrawn(plot, decimalSeparator);
 }
 
 void plotSingleCurve(CurveKind kind, DrawingSurface &surface, PlotState &state,

@@ -28,7 +28,7 @@ void drawAxes(DrawingSurface &surface);
 void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state);
 
 // Reads the kind's fields and the factor, shows the surface, draws the axes in black and traces
-// the curve in its colour.
+// the curve in its colour; then reports the plot (plotDrawn), also when the trace fails.
 void plotCurve(CurveKind kind, DrawingSurface &surface, PlotState &state, const FieldReader &fields,
                char decimalSeparator);
 

@@ -10,6 +10,7 @@
 #include "curves/errors.h"
 #include "curves/plotter.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzzed_coefficient.h"
 #include "tests/core/recording_surface.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -26,18 +27,8 @@
 
 namespace {
 
+using kurvalon::fuzz::coefficient;
 using kurvalon::fuzz::fail;
-
-// Raw bit patterns reach the extremes; small dyadic values keep curves inside the band.
-double coefficient(FuzzedDataProvider &input)
-{
-    const std::uint8_t mode = input.ConsumeIntegral<std::uint8_t>();
-    if (mode & 1) {
-        const double bits = std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>());
-        return std::isfinite(bits) ? bits : 0.0;
-    }
-    return std::ldexp(static_cast<double>(input.ConsumeIntegral<std::int16_t>()), -(mode >> 4));
-}
 
 // Also notes PlotState.x at every column operation: the abscissa that column was evaluated at.
 class AbscissaRecordingSurface : public kurvalon::recording::RecordingSurface

@@ -82,15 +82,9 @@ void DrawingPicture::repaint()
     markDirty(QRect(QPoint(0, 0), host.clientSize()));
 }
 
-void DrawingPicture::axesDrawn(CurveKind kind, std::int32_t faktor)
+void DrawingPicture::plotDrawn(const DrawnPlot &plot, char decimalSeparator)
 {
-    shown.axesDrawn(kind, faktor);
-    host.describe(shown);
-}
-
-void DrawingPicture::curveTraced()
-{
-    shown.curveTraced();
+    shown.plotDrawn(plot, decimalSeparator);
     host.describe(shown);
 }
 
@@ -203,6 +197,7 @@ void DrawingPicture::adoptClientSize()
     const bool ratioChanged = newRatio != ratio;
     backing = std::move(fresh);
     logical = backing.isNull() ? QSize(0, 0) : client;
+    shown.clientResized(logical.width(), logical.height());
     ratio = newRatio;
     wholeRatio = newRatio == std::floor(newRatio) ? static_cast<int>(newRatio) : 0;
     const QRect whole(QPoint(0, 0), client);

@@ -44,8 +44,7 @@ public:
     void setPenColor(TColor color) override;
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
-    void axesDrawn(CurveKind kind, std::int32_t faktor) override;
-    void curveTraced() override;
+    void plotDrawn(const DrawnPlot &plot, char decimalSeparator) override;
 
     // Exactly what the client area shows, Format_RGB32, at device resolution: client size times
     // the device pixel ratio, which the image carries (at ratio 1, one pixel per client pixel).

@@ -85,7 +85,10 @@ TForm2::~TForm2() = default;
 
 void TForm2::describe(const kurvalon::DrawingRecord &shown)
 {
-    setAccessibleDescription(QString::fromStdString(kurvalon::describeDrawing(shown.plots())));
+    // Qt announces every call as a change (DescriptionChanged), so only a new text is set.
+    const QString text = QString::fromStdString(shown.text());
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }
 
 void TForm2::paintEvent(QPaintEvent *event)
@@ -107,6 +110,7 @@ void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     drawing.adoptClientSize();
+    describe(drawing.record());
 }
 
 bool TForm2::event(QEvent *event)

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,109 +15,207 @@
 namespace kurvalon {
 namespace {
 
-DrawnPlot curve(CurveKind kind, std::int32_t faktor)
+// f(x) = x at faktor 10 in the normal preset, and its derivative, the constant 1.
+constexpr CoefficientSet line {0, 0, 0, 0, 1, 0};
+constexpr const char *lineF = "f schwarz: Nullstelle bei x = 0";
+constexpr const char *lineF1 = "f' rot: waagerecht bei y = 1";
+constexpr const char *normalScale = "1 Einheit = 10 Pixel, sichtbar von x = -30,1 bis 29,3";
+
+DrawnPlot normalPlot(CurveKind kind, CoefficientSet coefficients = line, std::int32_t faktor = 10)
 {
-    return {kind, faktor, true};
+    return {kind, coefficients, faktor, 603, 391, true};
 }
 
-DrawnPlot axesOnly(CurveKind kind, std::int32_t faktor)
+DrawnPlot fullScreenPlot(CurveKind kind)
 {
-    return {kind, faktor, false};
+    return {kind, line, 10, 1032, 795, true};
 }
 
-TEST(DescribeDrawing, NamesCurvesColoursAndScale)
+DrawnPlot axesOnly(CurveKind kind)
 {
+    return {kind, line, 0, 603, 391, false};
+}
+
+// f = x + a0: one distinct curve per a0.
+DrawnPlot shifted(double a0)
+{
+    return normalPlot(CurveKind::F0, {0, 0, 0, 0, 1, a0});
+}
+
+TEST(DrawingRecord, NamesEachCurveOnceInDrawingOrderWithItsScale)
+{
+    using Step = std::function<void(DrawingRecord &)>;
+    auto plot = [](DrawnPlot drawn) {
+        return [drawn](DrawingRecord &record) { record.plotDrawn(drawn, ','); };
+    };
+    auto resize = [](std::int32_t width, std::int32_t height) {
+        return [width, height](DrawingRecord &record) { record.clientResized(width, height); };
+    };
+    const Step erase = [](DrawingRecord &record) { record.erase(); };
+    const Step normal = resize(595, 364);
+    const Step fullScreen = resize(1024, 768);
+    // The normal client area, then the plots of x + 1 .. x + count: as many distinct curves.
+    auto distinctLines = [&](int count) {
+        std::vector<Step> steps {normal};
+        for (int a0 = 1; a0 <= count; ++a0)
+            steps.push_back(plot(shifted(a0)));
+        return steps;
+    };
     struct Case
     {
         const char *name;
-        std::vector<DrawnPlot> plots;
+        std::vector<Step> steps;
         std::string expected;
     };
     using enum CurveKind;
+    const std::string fullScreenScale = "1 Einheit = 10 Pixel, sichtbar von x = -51,6 bis 50,7";
     const std::vector<Case> cases = {
-        {"an erased window", {}, "leer"},
-        {"f", {curve(F0, 10)}, "f schwarz, 1 Einheit = 10 Pixel"},
-        {"f'", {curve(F1, 10)}, "f' rot, 1 Einheit = 10 Pixel"},
-        {"f''", {curve(F2, 1)}, "f'' türkis, 1 Einheit = 1 Pixel"},
-        {"f'''", {curve(F3, 250)}, "f''' grün, 1 Einheit = 250 Pixel"},
-        {"the full-screen picture, f''' first",
-         {curve(F3, 10), curve(F2, 10), curve(F1, 10), curve(F0, 10)},
-         "f''' grün, f'' türkis, f' rot, f schwarz, 1 Einheit = 10 Pixel"},
-        {"a new faktor starts a new scale",
-         {curve(F0, 10), curve(F1, 20)},
-         "f schwarz, 1 Einheit = 10 Pixel; f' rot, 1 Einheit = 20 Pixel"},
-        {"the same faktor again after another one",
-         {curve(F0, 10), curve(F1, 20), curve(F2, 10)},
-         "f schwarz, 1 Einheit = 10 Pixel; f' rot, 1 Einheit = 20 Pixel; f'' türkis, "
-         "1 Einheit = 10 Pixel"},
-        {"a negative faktor turns the graph",
-         {curve(F0, -10)},
-         "f schwarz, 1 Einheit = 10 Pixel, um 180 Grad gedreht"},
-        {"the most negative faktor, whose magnitude needs 64 bits",
-         {curve(F1, std::numeric_limits<std::int32_t>::min())},
-         "f' rot, 1 Einheit = 2147483648 Pixel, um 180 Grad gedreht"},
-        {"opposite faktors are different scales",
-         {curve(F0, 10), curve(F0, -10)},
-         "f schwarz, 1 Einheit = 10 Pixel; f schwarz, 1 Einheit = 10 Pixel, um 180 Grad gedreht"},
-        {"a plot repeated right after itself is counted",
-         {curve(F0, 10), curve(F0, 10), curve(F0, 10)},
-         "f schwarz (3-mal), 1 Einheit = 10 Pixel"},
-        {"repeats count only when adjacent",
-         {curve(F0, 10), curve(F1, 10), curve(F0, 10)},
-         "f schwarz, f' rot, f schwarz, 1 Einheit = 10 Pixel"},
-        {"axes whose trace failed, on an empty window",
-         {axesOnly(F1, 0)},
-         "Achsen, f' nicht gezeichnet"},
-        {"full screen with faktor 0 stops at f'''",
-         {axesOnly(F3, 0)},
-         "Achsen, f''' nicht gezeichnet"},
-        {"axes only between two curves split the scale",
-         {curve(F0, 10), axesOnly(F1, 0), curve(F2, 10)},
-         "f schwarz, 1 Einheit = 10 Pixel; Achsen, f' nicht gezeichnet; f'' türkis, "
-         "1 Einheit = 10 Pixel"},
-        {"repeated failed plots are counted",
-         {axesOnly(F0, 0), axesOnly(F0, 0)},
-         "Achsen, f nicht gezeichnet (2-mal)"},
+        {"nothing drawn", {normal}, "leer"},
+        {"one curve", {normal, plot(normalPlot(F0))}, std::string(lineF) + ". " + normalScale},
+        {"curves at one scale share it",
+         {normal, plot(normalPlot(F1)), plot(normalPlot(F0))},
+         std::string(lineF1) + ". " + lineF + ". " + normalScale},
+        {"a plot repeated is one curve",
+         {normal, plot(normalPlot(F0)), plot(normalPlot(F0)), plot(normalPlot(F0))},
+         std::string(lineF) + ". " + normalScale},
+        {"2,000 alternating plots are two curves",
+         [&] {
+             std::vector<Step> steps {normal};
+             for (int i = 0; i < 1000; ++i) {
+                 steps.push_back(plot(normalPlot(F0)));
+                 steps.push_back(plot(normalPlot(F1)));
+             }
+             return steps;
+         }(),
+         std::string(lineF) + ". " + lineF1 + ". " + normalScale},
+        // It draws the same pixels again, over f'.
+        {"a curve drawn again moves to the end",
+         {normal, plot(normalPlot(F0)), plot(normalPlot(F1)), plot(normalPlot(F0))},
+         std::string(lineF1) + ". " + lineF + ". " + normalScale},
+        {"a new faktor, a new scale",
+         {normal, plot(normalPlot(F0)), plot(normalPlot(F0, line, 5))},
+         std::string(lineF) + ". " + normalScale + ". " + lineF
+             + ". 1 Einheit = 5 Pixel, sichtbar von x = -60,2 bis 58,6"},
+        {"the same scale again after another one",
+         {normal, plot(normalPlot(F0)), plot(normalPlot(F1, line, 5)), plot(normalPlot(F2))},
+         std::string(lineF) + ". " + normalScale + ". " + lineF1
+             + ". 1 Einheit = 5 Pixel, sichtbar von x = -60,2 bis 58,6. f'' türkis: liegt auf der "
+               "x-Achse. "
+             + normalScale},
+        {"axes alone split the scale",
+         {normal, plot(normalPlot(F0)), plot(axesOnly(F1)), plot(normalPlot(F2))},
+         std::string(lineF) + ". " + normalScale
+             + ". Achsen, f' nicht gezeichnet. f'' türkis: liegt auf der x-Achse. " + normalScale},
+        {"repeated failed plots are one",
+         {normal, plot(axesOnly(F0)), plot(axesOnly(F0))},
+         "Achsen, f nicht gezeichnet"},
+        {"erase", {normal, plot(normalPlot(F0)), erase}, "leer"},
+        {"the full-screen picture",
+         {fullScreen, plot(fullScreenPlot(F3)), plot(fullScreenPlot(F2)), plot(fullScreenPlot(F1)),
+          plot(fullScreenPlot(F0))},
+         "f''' grün: liegt auf der x-Achse. f'' türkis: liegt auf der x-Achse. f' rot: waagerecht "
+         "bei y = 1. f schwarz: Nullstelle bei x = 0. "
+             + fullScreenScale},
+        // The normal preset keeps the top-left 595 x 364 of it, where the axes of x = 0 cross at
+        // (516, 397), below the client area: the new plot is another curve.
+        {"the normal preset cuts the full-screen picture",
+         {fullScreen, plot(fullScreenPlot(F1)), plot(fullScreenPlot(F0)), normal,
+          plot(normalPlot(F0))},
+         "f' rot: nicht sichtbar. f schwarz: Nullstelle bei x = 0 (unterhalb des Bildes). 1 "
+         "Einheit = 10 Pixel, sichtbar von x = -51,6 bis 7,8. "
+             + std::string(lineF) + ". " + normalScale},
+        {"a cut stays when the area grows again",
+         {normal, plot(normalPlot(F0)), resize(400, 364), normal},
+         std::string(lineF) + ". 1 Einheit = 10 Pixel, sichtbar von x = -30,1 bis 9,8"},
+        {"a curve drawn again after a cut is whole again",
+         {normal, plot(normalPlot(F0)), resize(400, 364), normal, plot(normalPlot(F0))},
+         std::string(lineF) + ". " + normalScale},
+        // Bounded: the ten plots of x + 1 .. x + 10 leave the last eight described.
+        {"beyond eight curves the older are counted", distinctLines(10),
+         "2 ältere Kurven, nicht beschrieben. f schwarz: Nullstelle bei x = -3. f schwarz: "
+         "Nullstelle bei x = -4. f schwarz: Nullstelle bei x = -5. f schwarz: Nullstelle bei "
+         "x = -6. f schwarz: Nullstelle bei x = -7. f schwarz: Nullstelle bei x = -8. f schwarz: "
+         "Nullstelle bei x = -9. f schwarz: Nullstelle bei x = -10. "
+             + std::string(normalScale)},
+        {"one older curve", distinctLines(9),
+         "1 ältere Kurve, nicht beschrieben. f schwarz: Nullstelle bei x = -2. f schwarz: "
+         "Nullstelle bei x = -3. f schwarz: Nullstelle bei x = -4. f schwarz: Nullstelle bei "
+         "x = -5. f schwarz: Nullstelle bei x = -6. f schwarz: Nullstelle bei x = -7. f schwarz: "
+         "Nullstelle bei x = -8. f schwarz: Nullstelle bei x = -9. "
+             + std::string(normalScale)},
+        {"erase forgets the older curves too",
+         [&] {
+             std::vector<Step> steps = distinctLines(10);
+             steps.push_back(erase);
+             steps.push_back(plot(normalPlot(F0)));
+             return steps;
+         }(),
+         std::string(lineF) + ". " + normalScale},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(describeDrawing(c.plots), c.expected) << c.name;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawingRecord record;
+        for (const Step &step : c.steps)
+            step(record);
+        EXPECT_EQ(record.text(), c.expected);
+    }
 }
 
-TEST(DrawingRecord, KeepsThePlotsSinceTheLastErase)
+TEST(DrawingRecord, AnyNumberOfDistinctCurvesGivesABoundedText)
 {
     DrawingRecord record;
-    EXPECT_TRUE(record.plots().empty());
-    record.curveTraced(); // nothing to complete: no effect
-    EXPECT_TRUE(record.plots().empty());
-
-    record.axesDrawn(CurveKind::F3, 10);
-    record.curveTraced();
-    record.axesDrawn(CurveKind::F2, 0);
-    ASSERT_EQ(record.plots().size(), 2u);
-    EXPECT_EQ(record.plots()[0], curve(CurveKind::F3, 10));
-    EXPECT_EQ(record.plots()[1], axesOnly(CurveKind::F2, 0)) << "axes without their trace";
-
-    record.erase();
-    EXPECT_TRUE(record.plots().empty());
-    record.axesDrawn(CurveKind::F0, -3);
-    record.curveTraced();
-    EXPECT_EQ(describeDrawing(record.plots()),
-              "f schwarz, 1 Einheit = 3 Pixel, um 180 Grad gedreht");
+    record.clientResized(595, 364);
+    std::size_t longest = 0;
+    for (int a0 = 0; a0 < 2000; ++a0) {
+        // x^3 - 3x, shifted, so that every curve has points to name.
+        record.plotDrawn(normalPlot(CurveKind::F0, {0, 0, 1, 0, -3, a0 / 1000.0}, 50), ',');
+        longest = std::max(longest, record.text().size());
+    }
+    EXPECT_EQ(record.text().rfind("1992 ältere Kurven, nicht beschrieben. ", 0), 0u);
+    EXPECT_LT(longest, 1500u);
 }
 
-// A surface that keeps what the plot commands report, as the drawing window does.
+TEST(DrawingRecord, ANewSeparatorRewritesEveryCurve)
+{
+    DrawingRecord record;
+    record.clientResized(595, 364);
+    record.plotDrawn(normalPlot(CurveKind::F0, {0, 0, 0, 0, 2, -1}), ',');
+    record.plotDrawn(normalPlot(CurveKind::F1, {0, 0, 0, 0, 2, -1}), '.');
+    EXPECT_EQ(record.text(),
+              "f schwarz: Nullstelle bei x = 0.5. f' rot: waagerecht bei y = 2. 1 "
+              "Einheit = 10 Pixel, sichtbar von x = -30.1 bis 29.3");
+}
+
+// A surface that keeps what the plot commands report, as the drawing window does: its client area
+// is the outer size less the frame.
 class ReportedSurface : public recording::RecordingSurface
 {
 public:
+    ReportedSurface() { record.clientResized(595, 364); }
+
+    void setClientHeight(std::int32_t height) override
+    {
+        RecordingSurface::setClientHeight(height);
+        record.clientResized(outerWidth() - frameWidth, height);
+    }
+    void setClientWidth(std::int32_t width) override
+    {
+        RecordingSurface::setClientWidth(width);
+        record.clientResized(width, outerHeight() - frameHeight);
+    }
     void repaint() override
     {
         RecordingSurface::repaint();
         record.erase();
     }
-    void axesDrawn(CurveKind kind, std::int32_t faktor) override { record.axesDrawn(kind, faktor); }
-    void curveTraced() override { record.curveTraced(); }
+    void plotDrawn(const DrawnPlot &plot, char decimalSeparator) override
+    {
+        reports.push_back(plot);
+        record.plotDrawn(plot, decimalSeparator);
+    }
 
     DrawingRecord record;
+    std::vector<DrawnPlot> reports;
 };
 
 using Command = std::function<void(ReportedSurface &, PlotState &, const FieldReader &)>;
@@ -126,14 +223,17 @@ using Command = std::function<void(ReportedSurface &, PlotState &, const FieldRe
 Command single(CurveKind kind)
 {
     return [kind](ReportedSurface &surface, PlotState &state, const FieldReader &fields) {
-        plotSingleCurve(kind, surface, state, fields, '.');
+        plotSingleCurve(kind, surface, state, fields, ',');
     };
 }
 
 const Command fullScreen
     = [](ReportedSurface &surface, PlotState &state, const FieldReader &fields) {
-          plotFullScreen(surface, state, fields, '.');
+          plotFullScreen(surface, state, fields, ',');
       };
+
+const Command clear
+    = [](ReportedSurface &surface, PlotState &, const FieldReader &) { clearDrawing(surface); };
 
 // f(x) = x, faktor 10, with one field replaced.
 std::map<int, std::string> fieldsWith(int field, std::string text)
@@ -150,25 +250,47 @@ TEST(DrawingRecord, PlotCommandsReportWhatTheyDrewUpToAFailure)
     {
         const char *name;
         std::map<int, std::string> fields;
-        Command command;
+        std::vector<Command> commands;
         std::string expected;
         std::string error;
     };
+    using enum CurveKind;
     const std::vector<Case> cases = {
-        {"f'", fieldsWith(7, "10"), single(CurveKind::F1), "f' rot, 1 Einheit = 10 Pixel", ""},
-        {"full screen", fieldsWith(7, "10"), fullScreen,
-         "f''' grün, f'' türkis, f' rot, f schwarz, 1 Einheit = 10 Pixel", ""},
-        {"faktor 0: the axes, then the error", fieldsWith(7, "0"), single(CurveKind::F0),
-         "Achsen, f nicht gezeichnet", "Gleitkommadivision durch Null"},
-        {"full screen with faktor 0 stops at f'''", fieldsWith(7, "0"), fullScreen,
-         "Achsen, f''' nicht gezeichnet", "Gleitkommadivision durch Null"},
-        {"a field that is no number: nothing drawn", fieldsWith(5, "abc"), single(CurveKind::F0),
-         "leer", "'abc' ist kein gültiger Gleitkommawert"},
-        {"full screen with a bad Edit6 draws f''' to f'", fieldsWith(6, "x"), fullScreen,
-         "f''' grün, f'' türkis, f' rot, 1 Einheit = 10 Pixel",
+        {"f'", fieldsWith(7, "10"), {single(F1)}, std::string(lineF1) + ". " + normalScale, ""},
+        {"full screen",
+         fieldsWith(7, "10"),
+         {fullScreen},
+         "f''' grün: liegt auf der x-Achse. f'' türkis: liegt auf der x-Achse. f' rot: waagerecht "
+         "bei y = 1. f schwarz: Nullstelle bei x = 0. 1 Einheit = 10 Pixel, sichtbar von "
+         "x = -51,6 bis 50,7",
+         ""},
+        {"faktor 0: the axes, then the error",
+         fieldsWith(7, "0"),
+         {single(F0)},
+         "Achsen, f nicht gezeichnet",
+         "Gleitkommadivision durch Null"},
+        {"full screen with faktor 0 stops at f'''",
+         fieldsWith(7, "0"),
+         {fullScreen},
+         "Achsen, f''' nicht gezeichnet",
+         "Gleitkommadivision durch Null"},
+        {"a field that is no number: nothing drawn",
+         fieldsWith(5, "abc"),
+         {single(F0)},
+         "leer",
+         "'abc' ist kein gültiger Gleitkommawert"},
+        {"full screen with a bad Edit6 draws f''' to f'",
+         fieldsWith(6, "x"),
+         {fullScreen},
+         "f''' grün: liegt auf der x-Achse. f'' türkis: liegt auf der x-Achse. f' rot: waagerecht "
+         "bei y = 1. 1 Einheit = 10 Pixel, sichtbar von x = -51,6 bis 50,7",
          "'x' ist kein gültiger Gleitkommawert"},
-        {"full screen with a bad Edit1 draws nothing", fieldsWith(1, "x"), fullScreen, "leer",
-         "'x' ist kein gültiger Gleitkommawert"},
+        {"Clear erases", fieldsWith(7, "10"), {single(F0), clear}, "leer", ""},
+        {"f twice is one curve",
+         fieldsWith(7, "10"),
+         {single(F0), single(F0)},
+         std::string(lineF) + ". " + normalScale,
+         ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,30 +299,32 @@ TEST(DrawingRecord, PlotCommandsReportWhatTheyDrewUpToAFailure)
         const FieldReader fields = [&c](int field) { return c.fields.at(field); };
         std::string error;
         try {
-            c.command(surface, state, fields);
+            for (const Command &command : c.commands)
+                command(surface, state, fields);
         } catch (const Error &e) {
             error = e.what();
         }
         EXPECT_EQ(error, c.error);
-        EXPECT_EQ(describeDrawing(surface.record.plots()), c.expected);
+        EXPECT_EQ(surface.record.text(), c.expected);
     }
 }
 
-TEST(DrawingRecord, ClearAndFullScreenEraseWhatWasThere)
+TEST(DrawingRecord, APlotReportsTheCurveItsFieldsGaveAndTheGeometryItRead)
 {
     ReportedSurface surface;
     PlotState state;
-    const FieldReader fields = [](int field) { return std::string(field == 7 ? "-4" : "1"); };
-    plotSingleCurve(CurveKind::F0, surface, state, fields, '.');
-    plotSingleCurve(CurveKind::F2, surface, state, fields, '.');
-    EXPECT_EQ(describeDrawing(surface.record.plots()),
-              "f schwarz, f'' türkis, 1 Einheit = 4 Pixel, um 180 Grad gedreht");
-    clearDrawing(surface);
-    EXPECT_EQ(describeDrawing(surface.record.plots()), "leer");
-    plotSingleCurve(CurveKind::F1, surface, state, fields, '.');
-    plotFullScreen(surface, state, fields, '.');
-    EXPECT_EQ(describeDrawing(surface.record.plots()),
-              "f''' grün, f'' türkis, f' rot, f schwarz, 1 Einheit = 4 Pixel, um 180 Grad gedreht");
+    state.coefficients = {7, 7, 7, 7, 7, 7}; // left from earlier commands
+    const FieldReader fields = [](int field) { return std::string(field == 7 ? "-4" : "2"); };
+    plotSingleCurve(CurveKind::F2, surface, state, fields, ',');
+    ASSERT_EQ(surface.reports.size(), 1u);
+    const DrawnPlot &plot = surface.reports.front();
+    EXPECT_EQ(plot.kind, CurveKind::F2);
+    EXPECT_EQ(plot.faktor, -4);
+    EXPECT_EQ(plot.outerWidth, 603);
+    EXPECT_EQ(plot.outerHeight, 391);
+    EXPECT_TRUE(plot.traced);
+    EXPECT_EQ(plot.coefficients.a5, 2);
+    EXPECT_EQ(plot.coefficients.a2, 2);
 }
 
 } // namespace

@@ -224,5 +224,82 @@ TEST(FormatNumber, AgreesWithExactlyRoundedPrintfDigits)
     }
 }
 
+struct FixedCase
+{
+    const char *name;
+    long double value;
+    int decimals;
+    const char *expected;
+};
+
+const FixedCase fixedCases[] = {
+    {"WholeNumberDropsTheFraction", 3, 2, "3"},
+    {"TrailingZerosDropped", 2.5, 3, "2,5"},
+    {"NoDecimals", 1.75, 0, "2"},
+    // 2.25 and 0.125 are exact: ties go to the even neighbour.
+    {"TieToEven", 2.25, 1, "2,2"},
+    {"TieToEvenAtZeroDecimals", 2.5, 0, "2"},
+    {"TieToEvenBelowOne", 0.125, 2, "0,12"},
+    // 2.35 is 2.35000000000000008882...: above the tie.
+    {"JustAboveATie", 2.35, 1, "2,4"},
+    {"NegativeValue", -6.02, 2, "-6,02"},
+    {"RoundsToZeroWithoutSign", -0.04, 1, "0"},
+    {"NegativeZero", -0.0L, 2, "0"},
+    {"LeadingZerosOfTheFraction", 0.00000014016, 10, "0,0000001402"},
+    {"RoundingCarriesIntoTheIntegerPart", 9.96, 1, "10"},
+    {"TinyMagnitudeIsZero", 1e-300, 10, "0"},
+    // From 10^(15 - decimals) on, no more than 15 significant digits.
+    {"JustBelowTheLimit", 99999.12345678901, 10, "99999,123456789"},
+    {"AtTheLimitTheGeneralFormat", 123456.789, 10, "123456,789"},
+    {"HugeValueInScientificForm", 1e20, 0, "1E20"},
+    {"BeyondTheDoubleRange", static_cast<long double>(1e308) * 60, 2, "6E309"},
+};
+
+TEST(FormatFixed, RoundsToTheDecimalsAndDropsTrailingZeros)
+{
+    for (const FixedCase &c : fixedCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatFixed(c.value, c.decimals, ','), c.expected);
+    }
+    EXPECT_EQ(formatFixed(-6.02, 2, '.'), "-6.02");
+    EXPECT_EQ(formatFixed(INFINITY, 2, ','), "");
+    EXPECT_EQ(formatFixed(NAN, 2, ','), "");
+}
+
+// glibc's printf rounds the exact value to the decimals, ties to even; trailing zeros and the
+// sign of a zero result are dropped here on strings.
+std::string referenceFixed(long double value, int decimals)
+{
+    char printed[96];
+    std::snprintf(printed, sizeof printed, "%.*Lf", decimals, std::fabs(value));
+    std::string text = printed;
+    for (char &c : text)
+        if (c < '0' || c > '9')
+            c = ','; // the process locale may write another point
+    if (text.find(',') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == ',')
+            text.pop_back();
+    }
+    if (text != "0" && std::signbit(value))
+        text.insert(0, "-");
+    return text;
+}
+
+TEST(FormatFixed, AgreesWithPrintfBelowFifteenDigits)
+{
+    for (const double sample : sampleDoubles()) {
+        for (int decimals = 0; decimals <= 10; ++decimals) {
+            if (!(std::fabs(sample) < std::pow(10.0, 15 - decimals)))
+                continue;
+            char hex[64];
+            std::snprintf(hex, sizeof hex, "%a", sample);
+            ASSERT_EQ(formatFixed(sample, decimals, ','), referenceFixed(sample, decimals))
+                << hex << " to " << decimals;
+        }
+    }
+}
+
 } // namespace
 } // namespace kurvalon

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "curves/curve_model.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kurvalon {
+
+// One plot as the plotter reports it to the surface: the curve, its scale and the geometry it was
+// drawn with, enough to say later what it shows.
+struct DrawnPlot
+{
+    CurveKind kind = CurveKind::F0;
+    // The kind's polynomial uses only those of its fields.
+    CoefficientSet coefficients;
+    std::int32_t faktor = 0;
+    // The outer size the plot read (W, H): the axes cross at (W / 2, H / 2).
+    std::int32_t outerWidth = 0;
+    std::int32_t outerHeight = 0;
+    // The trace followed the axes; with faktor 0 it fails, and the axes stand alone.
+    bool traced = false;
+
+    // Plots of one curve are equal, whatever the fields that the kind does not read hold.
+    bool operator==(const DrawnPlot &other) const;
+};
+
+// A rectangle of client pixels from (0, 0): what of a plot is still on the window. It starts as the
+// client area at the plot; a smaller client area cuts it for good, a larger one adds background.
+struct PixelArea
+{
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    bool operator==(const PixelArea &) const = default;
+};
+
+// "schwarz", "rot", "türkis", "grün": the German names of the pen colours of f .. f'''.
+std::string colourName(CurveKind kind);
+
+// What a screen reader says of one plot: the curve, and its scale with the visible range.
+struct CurveDescription
+{
+    std::string curve;
+    // Empty for axes alone; plots that share it share one mention of it.
+    std::string scale;
+};
+
+// The curve's name and colour, then what the picture shows of it. The picture is this plot's part
+// of the area: the columns 0 .. min(W, width - 1) and the rows 0 .. min(height - 1, 2 cy). Column i
+// shows x = (i - cx) / faktor, as the trace samples it (a double), and a value v lies at row
+// cy - r, r = v * faktor rounded half to even, as the trace puts it; so with a negative faktor
+// left and right and up and down are swapped, and the lists and the range run as the picture
+// does, from its left edge to its right edge.
+//
+// The points are those of the polynomial (curveCoefficients, see curvePoints) with x from the
+// first to the last column's x, both included: zeros, high and low points (the derivative changes
+// sign) in the order of x, inflection points (the second derivative changes sign). The names are
+// the curve's and the places the picture's: a high point shown as a valley by a negative faktor
+// is still a "Hochpunkt", but one beyond the bottom edge is "unterhalb des Bildes". A point whose
+// row lies above or below the picture says so. A curve with no pixel in the picture is "nicht
+// sichtbar", whatever its points: a sample near a point or an edge that the trace draws to inside
+// the picture proves a pixel, and without one the plot is traced again into the area (the cost of
+// one trace of W + 1 columns, some 20 microseconds at full screen). Numbers are rounded to the
+// picture's resolution: d decimals, the fewest with 10^d >= |faktor| (1 -> 0, 3 and 10 -> 1, 50 and
+// 100 -> 2; see formatFixed).
+//
+// Normal preset (W 603, H 391, area 595 x 364, so cx 301, cy 195, x from -6.02 to 5.86 at 50):
+//   x^2 - 1 at 50  -> "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1)"
+//                     "1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis 5,86"
+//   x^3 - 3x at 50 -> "f schwarz: Nullstellen bei x = -1,73, x = 0 und x = 1,73;
+//                     Hochpunkt (-1 | 2) und Tiefpunkt (1 | -2); Wendepunkt (0 | 0)"
+//   x^2 - 10 at 50 -> "f schwarz: Nullstellen bei x = -3,16 und x = 3,16;
+//                     Tiefpunkt (0 | -10) (unterhalb des Bildes)"
+//   x^2 - 10 at -50 -> "f schwarz: Nullstellen bei x = 3,16 und x = -3,16;
+//                     Tiefpunkt (0 | -10) (oberhalb des Bildes)"
+//                     "1 Einheit = 50 Pixel, um 180 Grad gedreht, sichtbar von x = 6,02 bis -5,86"
+//   2x - 1 at 10   -> "f schwarz: Nullstelle bei x = 0,5"
+//   x - 40 at 10   -> "f schwarz: keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt"
+//   2 at 10        -> "f schwarz: waagerecht bei y = 2"
+//   0 at 10        -> "f schwarz: liegt auf der x-Achse"
+//   x^2 + 100 at 10 -> "f schwarz: nicht sichtbar"
+//   faktor 0       -> "Achsen, f nicht gezeichnet" and no scale
+// At most five points of a kind are named, then "und weitere"; a polynomial of degree 5 has no
+// more. Two points of a kind that read alike at this resolution are named once.
+CurveDescription describeCurve(const DrawnPlot &plot, PixelArea area, char decimalSeparator);
+
+} // namespace kurvalon

@@ -1,0 +1,92 @@
+#include "tests/gui/main_window_fixture.h"
+
+#include <QAccessible>
+#include <QEvent>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a screen reader reads when the drawing window becomes the active window: its accessible
+// name and description at that moment, through Qt's accessibility interface. (A reader also hears
+// of later description changes: Qt 6.4's setAccessibleDescription sends DescriptionChanged
+// itself. The offscreen platform never activates accessibility, so QAccessible hands no update
+// to a handler installed here; the activation is what can be watched.)
+class ActivationListener : public QObject
+{
+public:
+    struct Heard
+    {
+        std::string name;
+        std::string description;
+    };
+
+    explicit ActivationListener(QWidget &window)
+        : watched(window)
+    {
+        watched.installEventFilter(this);
+    }
+    ~ActivationListener() override { watched.removeEventFilter(this); }
+
+    std::vector<Heard> heard;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (object == &watched && event->type() == QEvent::WindowActivate) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&watched);
+            heard.push_back({face ? face->text(QAccessible::Name).toStdString() : "",
+                             face ? face->text(QAccessible::Description).toStdString() : ""});
+        }
+        return false;
+    }
+
+private:
+    QWidget &watched;
+};
+
+class DrawingAnnouncement : public MainWindowFixture
+{
+protected:
+    DrawingAnnouncement() { form1().setDecimalSeparator(','); }
+
+    // Clicks the button with the main window active, as a user does, and waits until the
+    // drawing window has been activated as many times as is expected by then.
+    void plotAndWait(const char *button, ActivationListener &listener, std::size_t activations)
+    {
+        form1().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+        ASSERT_FALSE(click(button).seen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listener.heard.size() >= activations; }));
+    }
+};
+
+TEST_F(DrawingAnnouncement, EachPlotAnnouncesTheWindowWithWhatItNowShows)
+{
+    struct Step
+    {
+        const char *button;
+        std::string description;
+    };
+    // x^2 - 1 at faktor 50, then its derivative 2x over it: the window stays open in between.
+    const std::vector<Step> steps = {
+        {"Button1",
+         "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1). 1 Einheit = 50 Pixel, "
+         "sichtbar von x = -6,02 bis 5,86"},
+        {"Button4",
+         "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1). f' rot: Nullstelle bei "
+         "x = 0. 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis 5,86"},
+    };
+    ActivationListener listener(form2());
+    setFields({"0", "0", "0", "1", "0", "-1", "50"});
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].button);
+        plotAndWait(steps[i].button, listener, i + 1);
+        ASSERT_EQ(listener.heard.size(), i + 1);
+        EXPECT_EQ(listener.heard[i].name, "Zeichenebene");
+        EXPECT_EQ(listener.heard[i].description, steps[i].description);
+    }
+}
+
+} // namespace
