@@ -2,16 +2,15 @@
 
 #include "about/about_info.h"
 #include "about/url_opener.h"
+#include "placement/frame_place.h"
 
 #include "ui_about_window.h"
 
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QUrl>
-#include <QWindow>
 
 TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     : ui(std::make_unique<Ui::TForm3>())
@@ -19,6 +18,7 @@ TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     , opener(opener)
 {
     ui->setupUi(this);
+    new FramePlace(*this);
     setBackgroundRole(QPalette::Button);
     // Hiding this window, or closing it while the main window is hidden, must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -67,26 +67,9 @@ void TForm3::closeEvent(QCloseEvent *event)
 
 void TForm3::showEvent(QShowEvent *event)
 {
-    // Hidden, the window lost its frame and its window state to the window manager, and Qt lost
-    // them with it: it comes back maximized if it was, or else with its frame where it stood.
-    if (!event->spontaneous() && windowHandle()) {
-        if (stateWhenHidden != Qt::WindowNoState)
-            setWindowState(stateWhenHidden);
-        else if (frameWhenHidden)
-            windowHandle()->setFramePosition(*frameWhenHidden);
-    }
     // "Close" is the window's only control: it has the keyboard whenever the window is shown.
     ui->Button1->setFocus();
     QWidget::showEvent(event);
-}
-
-void TForm3::hideEvent(QHideEvent *event)
-{
-    if (!event->spontaneous()) {
-        stateWhenHidden = windowState() & ~Qt::WindowMinimized;
-        frameWhenHidden = pos();
-    }
-    QWidget::hideEvent(event);
 }
 
 void TForm3::keyPressEvent(QKeyEvent *event)

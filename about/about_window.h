@@ -2,10 +2,7 @@
 
 #include <QWidget>
 
-#include <QPoint>
-
 #include <memory>
-#include <optional>
 
 class UrlOpener;
 class QCloseEvent;
@@ -40,7 +37,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TForm3> ui;
@@ -48,8 +44,4 @@ private:
     UrlOpener &opener;
     // A left press on Label3 that a release on it completes into a click.
     bool webLinePressed = false;
-    // Where the frame's corner stood, and whether the window was maximized or full screen, when
-    // it was last hidden.
-    std::optional<QPoint> frameWhenHidden;
-    Qt::WindowStates stateWhenHidden = Qt::WindowNoState;
 };

@@ -5,6 +5,7 @@
 #include "curves/number_syntax.h"
 #include "curves/plotter.h"
 #include "curves/window/drawing_window.h"
+#include "placement/frame_place.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ TForm1::TForm1(QWidget *parent)
     , separator(systemDecimalSeparator())
 {
     ui->setupUi(this);
+    new FramePlace(*this);
 
     fields = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
     readField = [this](int fieldNumber) { return fieldText(fieldNumber); };

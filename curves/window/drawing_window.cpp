@@ -1,6 +1,7 @@
 #include "curves/window/drawing_window.h"
 
 #include "curves/window/device_pixels.h"
+#include "placement/frame_place.h"
 #include "ui_drawing_window.h"
 
 #include <QAction>
@@ -9,7 +10,6 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QWindow>
 
 namespace {
 
@@ -39,17 +39,12 @@ public:
     }
     void resizeClient(QSize size) override { window.resize(size); }
     QPoint framePosition() const override { return window.pos(); }
-    void placeFrame(QPoint corner) override { window.move(corner); }
+    void placeFrame(QPoint corner) override { window.place->move(corner); }
     void bringToFront() override
     {
         // A minimized window is restored, or the plot drawn next would stay out of sight.
         if (window.isMinimized())
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        // Once shown and hidden again, the window has lost its frame to the window manager, and
-        // Qt would put the client area where the frame belongs; the platform window places the
-        // frame.
-        if (!window.isVisible() && window.windowHandle())
-            window.windowHandle()->setFramePosition(window.pos());
         window.show();
         window.raise();
         window.activateWindow();
@@ -65,6 +60,7 @@ TForm2::TForm2(QWidget *parent)
     : QWidget(parent, drawingWindowFlags)
     , host(std::make_unique<Host>(*this))
     , drawing(*host)
+    , place(new FramePlace(*this))
 {
     Ui::TForm2 ui;
     ui.setupUi(this);

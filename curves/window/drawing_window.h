@@ -15,6 +15,8 @@
 //
 // It is always a top-level window, also when created with a parent: with the main window as
 // parent it is a transient window of it (one taskbar entry). A close request only hides it.
+class FramePlace;
+
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -41,4 +43,5 @@ private:
 
     std::unique_ptr<Host> host;
     kurvalon::DrawingPicture drawing;
+    FramePlace *place; // owned by the window, as its child
 };

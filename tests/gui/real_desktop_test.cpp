@@ -94,7 +94,7 @@ TEST_F(RealDesktop, TheScreenShowsThePictureAfterEveryCommand)
     RecordProperty("comparedPixels", comparedPixels);
 }
 
-TEST_F(RealDesktop, TheNormalPresetPlacesTheFrameWhereItAsks)
+TEST_F(RealDesktop, PresetsPlaceTheFrameWhereTheyAskAlsoAfterAnAboutVisit)
 {
     requireWindowManager();
     const auto frameReaches = [this](QPoint place) {
@@ -113,6 +113,19 @@ TEST_F(RealDesktop, TheNormalPresetPlacesTheFrameWhereItAsks)
     edit(7)->setText(QStringLiteral("10"));
     click("Button1");
     EXPECT_TRUE(frameReaches(QPoint(193, 349)));
+    click("Button12");
+    // Between two clicks of a user the window manager has done what the last command asked.
+    (void)QTest::qWaitFor(
+        [this] { return window_system::framePosition(form2()) == form2().pos(); });
+    // About hides the main and the drawing window; Close brings the main window back.
+    click("Button5");
+    QTest::mouseClick(windows.form3().findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_system::isViewable(form1()) == true; }));
+    window_system::waitForWithdrawals();
+    click("Button1");
+    EXPECT_TRUE(frameReaches(QPoint(193, 349)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return window_system::framePosition(form1()) == QPoint(224, 92); }));
 }
 
 TEST_F(RealDesktop, MinimizingTheMainWindowTakesTheDrawingWindowAlong)

@@ -1,0 +1,43 @@
+#include "placement/frame_place.h"
+
+#include <QEvent>
+#include <QRect>
+#include <QWidget>
+#include <QWindow>
+
+FramePlace::FramePlace(QWidget &window)
+    : QObject(&window)
+    , window(window)
+{
+    window.installEventFilter(this);
+}
+
+void FramePlace::move(QPoint place)
+{
+    window.move(place);
+    if (!window.isVisible())
+        corner = place;
+}
+
+bool FramePlace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &window || event->spontaneous())
+        return false;
+    if (event->type() == QEvent::Hide) {
+        // Qt's idea of the frame is still right at this moment; the window manager's answer to
+        // the hiding comes later.
+        corner = window.pos();
+        frameOffset = window.geometry().topLeft() - window.pos();
+        state = window.windowState() & ~Qt::WindowMinimized;
+    } else if (event->type() == QEvent::Show && window.windowHandle()) {
+        // Sent before the window is mapped: the window manager gets the place with the mapping.
+        // The client area is asked for, not the frame: what Qt knows of the frame by now depends
+        // on whether it has seen the window manager's answer to the hiding, while the same window
+        // manager gives the window the same frame again.
+        if (state != Qt::WindowNoState)
+            window.setWindowState(state);
+        else if (corner)
+            window.setGeometry(QRect(*corner + frameOffset, window.size()));
+    }
+    return false;
+}
