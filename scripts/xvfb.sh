@@ -37,3 +37,13 @@ start_window_manager() {
     cat "$work/openbox.log" >&2
     return 1
 }
+
+# stop_display WORKDIR: stops the window manager and Xvfb this script started, if any, and
+# removes WORKDIR.
+xvfb_pid=""
+wm_pid=""
+stop_display() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$1"
+}

@@ -198,6 +198,7 @@ void DrawingPicture::adoptClientSize()
     backing = std::move(fresh);
     logical = backing.isNull() ? QSize(0, 0) : client;
     shown.clientResized(logical.width(), logical.height());
+    host.describe(shown);
     ratio = newRatio;
     wholeRatio = newRatio == std::floor(newRatio) ? static_cast<int>(newRatio) : 0;
     const QRect whole(QPoint(0, 0), client);

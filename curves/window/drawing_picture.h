@@ -56,7 +56,6 @@ public:
     // What repaint() fills with: the host's button face, or a light one where black is not
     // readable on it (a dark theme).
     QColor background() const;
-    const DrawingRecord &record() const { return shown; }
 
     // The host's client size or device pixel ratio may have changed: the image takes them,
     // keeping what fits (sharp, at a new ratio) and filling the rest.

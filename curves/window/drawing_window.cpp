@@ -106,7 +106,6 @@ void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     drawing.adoptClientSize();
-    describe(drawing.record());
 }
 
 bool TForm2::event(QEvent *event)

@@ -8,14 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 
 workdir=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+trap 'stop_display "$workdir"' EXIT
 
 start_xvfb "$workdir"
 start_window_manager "$workdir"

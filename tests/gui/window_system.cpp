@@ -31,8 +31,15 @@ Window rootOf(Display *dpy)
     return DefaultRootWindow(dpy);
 }
 
-// A property of 32-bit items (CARDINAL, WINDOW, ATOM), as longs the way Xlib returns them.
-std::vector<unsigned long> longsOf(Display *dpy, Window window, const char *name, Atom type)
+// A window property as Xlib returns it: its items of the given format (8 or 32 bits), with the
+// item count; empty when the window has none of that type and format.
+struct Property
+{
+    std::unique_ptr<unsigned char, int (*)(void *)> data {nullptr, XFree};
+    unsigned long count = 0;
+};
+
+Property propertyOf(Display *dpy, Window window, const char *name, Atom type, int format)
 {
     Atom actualType = None;
     int actualFormat = 0;
@@ -45,30 +52,28 @@ std::vector<unsigned long> longsOf(Display *dpy, Window window, const char *name
             != Success
         || !data)
         return {};
-    std::unique_ptr<unsigned char, int (*)(void *)> owned(data, XFree);
-    if (actualFormat != 32)
-        return {};
-    const auto *items = reinterpret_cast<const unsigned long *>(data);
-    return {items, items + count};
+    Property read;
+    read.data.reset(data);
+    if (actualFormat == format)
+        read.count = count;
+    return read;
+}
+
+// A property of 32-bit items (CARDINAL, WINDOW, ATOM), as longs the way Xlib returns them.
+std::vector<unsigned long> longsOf(Display *dpy, Window window, const char *name, Atom type)
+{
+    const Property read = propertyOf(dpy, window, name, type, 32);
+    const auto *items = reinterpret_cast<const unsigned long *>(read.data.get());
+    return read.count ? std::vector<unsigned long>(items, items + read.count)
+                      : std::vector<unsigned long>();
 }
 
 QString titleOf(Display *dpy, Window window)
 {
-    Atom actualType = None;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(dpy, "UTF8_STRING", False), &actualType, &actualFormat,
-                           &count, &remaining, &data)
-            != Success
-        || !data)
-        return {};
-    const QString title
-        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(count));
-    XFree(data);
-    return title;
+    const Property read
+        = propertyOf(dpy, window, "_NET_WM_NAME", XInternAtom(dpy, "UTF8_STRING", False), 8);
+    return QString::fromUtf8(reinterpret_cast<const char *>(read.data.get()),
+                             static_cast<qsizetype>(read.count));
 }
 
 } // namespace

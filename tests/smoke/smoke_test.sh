@@ -10,12 +10,10 @@ send_close_request=$2
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: skipped"; exit 77; }
 
 workdir=$(mktemp -d)
-xvfb_pid=""
 program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$workdir"
+    stop_display "$workdir"
 }
 trap cleanup EXIT
 
