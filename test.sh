@@ -23,15 +23,18 @@ echo "== build"
 scripts/build.sh build -DKURVALON_WERROR=ON
 
 echo "== tests"
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 -LE x11
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 -LE "x11|wayland"
 
 echo "== GUI tests on a real X server with a window manager (Xvfb, openbox)"
 tests/gui/run_on_x11.sh build
 
+echo "== natively on Wayland (weston, headless)"
+tests/gui/run_on_wayland.sh build
+
 echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DKURVALON_WERROR=ON -DKURVALON_CORE_ONLY=OFF -DKURVALON_SANITIZE=ON
 LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp \
-    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300 -LE x11
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300 -LE "x11|wayland"
 
 echo "== fuzzing the core, ${fuzz_seconds} s per target"
 scripts/fuzz.sh "$fuzz_seconds"

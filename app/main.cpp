@@ -1,14 +1,22 @@
 #include "about/url_opener.h"
 #include "app/main_window.h"
+#include "app/platform_choice.h"
 #include "app/startup.h"
 #include "app/window_set.h"
 
 #include <QApplication>
 
-// Qt's own options (-platform, -style, ...) stay Qt's; the program reads nothing else.
+// Qt's own options (-platform, -style, ...) stay Qt's; the program reads nothing else, but for
+// which displays there are, to choose its windowing platform (app/platform_choice.h).
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    kurvalon::CommandLine commandLine(
+        argc, argv,
+        kurvalon::preferredPlatform(std::vector<std::string>(argv, argv + argc),
+                                    !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
+                                    !qEnvironmentVariableIsEmpty("DISPLAY"),
+                                    !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")));
+    QApplication application(commandLine.argc(), commandLine.argv());
     kurvalon::setUpApplication(application);
     DesktopUrlOpener opener;
     WindowSet windows(opener);

@@ -20,8 +20,9 @@ packages=(
     # that the package depends on (packaging/check-fonts.sh tries each)
     xvfb xauth x11-utils libx11-dev fonts-dejavu-core
     fonts-liberation2 fonts-liberation fonts-croscore fonts-urw-base35
-    # a window manager for the GUI tests on the real X server
-    openbox
+    # a window manager for the GUI tests on the real X server; a Wayland compositor and Qt's
+    # Wayland platform for the native Wayland run
+    openbox weston qt6-wayland
     # desktop integration checks, the Debian package and its checker
     desktop-file-utils appstream dpkg-dev file lintian
     "$@" # extra packages named by the caller
