@@ -23,6 +23,8 @@ packages=(
     # a window manager for the GUI tests on the real X server; a Wayland compositor and Qt's
     # Wayland platform for the native Wayland run
     openbox weston qt6-wayland
+    # GNOME's look through Qt, for the dark-theme run of the GUI tests
+    qt6-gtk-platformtheme
     # desktop integration checks, the Debian package and its checker
     desktop-file-utils appstream dpkg-dev file lintian
     "$@" # extra packages named by the caller

@@ -13,3 +13,11 @@ trap 'stop_display "$workdir"' EXIT
 start_xvfb "$workdir"
 start_window_manager "$workdir"
 ctest --test-dir "$build" --output-on-failure -L x11 --timeout 120
+
+# Under GNOME's dark style through Qt's gtk3 platform theme (a common set-up): the desktop's
+# button face is dark, and the drawing must fall back to the light face.
+dark=$(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_QPA_PLATFORM=xcb \
+    "$build/tests/gui_tests" --gtest_filter='DesktopTheme.*:Themes/*' 2>&1) || { echo "$dark"; exit 1; }
+echo "$dark" | grep 'desktop button face'
+echo "$dark" | grep -q 'desktop button face #323232, drawing background #f0f0f0' \
+    || { echo "the dark theme did not reach the program, or the drawing kept its face" >&2; exit 1; }
