@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 // Waits until window is the application's active window, the moment Qt hands it the keyboard
 // focus. QTest::qWaitForWindowActive alone is not enough on X11: it returns as soon as the
@@ -13,13 +14,17 @@
 //
 // A window manager may refuse to activate a window whose request carries no recent user time,
 // which the tests' requests never have; after a while the window gets the focus as a user's
-// click would give it.
+// click would give it. And where the window system kept the focus on a window across a hide and
+// show that came too fast for the window manager, Qt's widgets miss its return: they are told.
 [[nodiscard]] inline bool waitUntilActive(QWidget &window)
 {
     const auto active = [&window] { return QApplication::activeWindow() == &window; };
-    if (QTest::qWaitFor(active, 1000))
+    if (QTest::qWaitFor(active, 250))
         return true;
-    window_system::focusAsAUserClickWould(window);
+    if (window.windowHandle() && QGuiApplication::focusWindow() == window.windowHandle())
+        QApplication::setActiveWindow(&window);
+    else
+        window_system::focusAsAUserClickWould(window);
     return QTest::qWaitFor(active, 2000);
 }
 

@@ -438,9 +438,6 @@ protected:
 
 TEST_F(RandomUser, TwoThousandActionsLoseNothingAndKeepTheWindowRules)
 {
-    // Its keys need the window it types into to be active, at once, two thousand times.
-    if (window_system::hasWindowManager())
-        GTEST_SKIP() << activationRefused;
     const std::uint32_t seed = seedOfThisRun();
     std::cout << "random user: seed " << seed << " (KURVALON_RANDOM_USER_SEED replays another)\n";
     std::vector<std::string> actions;

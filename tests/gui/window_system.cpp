@@ -121,9 +121,17 @@ void focusAsAUserClickWould(const QWidget &window)
     Display *dpy = display();
     if (!dpy || !window.windowHandle() || !window.isVisible())
         return;
-    const auto id = static_cast<Window>(window.winId());
-    XRaiseWindow(dpy, id);
-    XSetInputFocus(dpy, id, RevertToParent, CurrentTime);
+    // What a task list sends when the user clicks the window's entry: an activation request
+    // from a pager (source 2), which window managers grant without a user time.
+    XEvent request {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = static_cast<Window>(window.winId());
+    request.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = 2;
+    request.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, rootOf(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
     XSync(dpy, False);
 }
 
