@@ -6,6 +6,7 @@
 #include "curves/window/drawing_window.h"
 #include "tests/gui/activation.h"
 #include "tests/gui/counting_url_opener.h"
+#include "tests/gui/event_loop.h"
 #include "tests/gui/window_rules.h"
 #include "tests/gui/window_system.h"
 
@@ -265,14 +266,8 @@ TEST_F(AboutWindow, ClosingAsTheProgramEndsIsNotRefused)
     showActive(form3);
     if (IsSkipped())
         return;
-    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-    // A refused close would keep the loop running; this guard ends it, and, owned by the test,
-    // it is gone with the test instead of firing into a later one.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
+    // A refused close would keep the loop running until its guard ends it with 1.
+    EXPECT_EQ(runEventLoopWith([] { QCoreApplication::quit(); }), 0);
     EXPECT_FALSE(form3.isVisible());
     EXPECT_FALSE(mainStandIn.isVisible());
 }

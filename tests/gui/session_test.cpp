@@ -2,6 +2,7 @@
 // for nothing but what every platform does (exposure). It runs on every platform, and is what
 // runs natively on Wayland: a compositor without a keyboard seat (weston's headless one) neither
 // activates windows nor takes Qt 6.4's synthetic keys into a line edit without crashing.
+#include "tests/gui/event_loop.h"
 #include "tests/gui/main_window_fixture.h"
 
 #include <QImage>
@@ -97,14 +98,8 @@ TEST(Session, EveryCommandWorksAndEndeEndsTheRunWithZero)
     EXPECT_FALSE(session.form3().isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
 
-    // "Ende" ends the event loop as the program runs it, with 0; the guard ends a loop that
-    // would run on.
-    QTimer::singleShot(0, [&session, &main] { session.click(main, "Button3"); });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
+    // "Ende" ends the event loop as the program runs it, with 0.
+    EXPECT_EQ(runEventLoopWith([&session, &main] { session.click(main, "Button3"); }), 0);
     EXPECT_FALSE(main.isVisible());
 }
 
