@@ -10,6 +10,15 @@
 
 namespace {
 
+// How long a command on a huge text may take: a second, which a user still reads as an answer;
+// five under AddressSanitizer, which makes every memory access several times slower, so that the
+// bound still catches a hang there but not the sanitizer's own cost.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 commandLimitMs = 5000;
+#else
+constexpr qint64 commandLimitMs = 1000;
+#endif
+
 QString repeated(const QString &piece, int times)
 {
     return piece.repeated(times);
@@ -69,7 +78,7 @@ TEST_F(PathologicalInput, AMillionCharactersFailWithinASecondInABoxThatFitsTheSc
             = closeBoxesOf([this, &row] { QTest::mouseClick(button(row.button), Qt::LeftButton); });
         const qint64 elapsed = clock.elapsed();
         std::cout << row.name << ": " << elapsed << " ms\n";
-        EXPECT_LT(elapsed, 1000);
+        EXPECT_LT(elapsed, commandLimitMs);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, row.message);
         EXPECT_TRUE(boxes[0].availableScreen.contains(boxes[0].frame))
