@@ -4,7 +4,7 @@
 #include "curves/formula_text.h"
 #include "curves/number_syntax.h"
 #include "curves/plotter.h"
-#include "curves/window/drawing_window.h"
+#include "drawing/drawing_window.h"
 #include "placement/frame_place.h"
 #include "ui_main_window.h"
 

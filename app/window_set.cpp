@@ -2,7 +2,7 @@
 
 #include "about/about_window.h"
 #include "app/main_window.h"
-#include "curves/window/drawing_window.h"
+#include "drawing/drawing_window.h"
 
 WindowSet::WindowSet(UrlOpener &opener)
     : mainWindow(std::make_unique<TForm1>())

@@ -1,7 +1,7 @@
 #include "about/url_opener.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
-#include "curves/window/drawing_window.h"
+#include "drawing/drawing_window.h"
 
 #include <QImage>
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include "about/url_opener.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
-#include "curves/window/drawing_window.h"
+#include "drawing/drawing_window.h"
 #include "tests/gui/activation.h"
 #include "tests/gui/counting_url_opener.h"
 #include "tests/gui/event_loop.h"

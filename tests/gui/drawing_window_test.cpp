@@ -1,4 +1,4 @@
-#include "curves/window/drawing_window.h"
+#include "drawing/drawing_window.h"
 #include "tests/gui/activation.h"
 #include "tests/gui/image_differences.h"
 #include "tests/gui/window_rules.h"

@@ -5,7 +5,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/window_set.h"
-#include "curves/window/drawing_window.h"
+#include "drawing/drawing_window.h"
 #include "tests/gui/activation.h"
 #include "tests/gui/counting_url_opener.h"
 #include "tests/gui/message_boxes.h"

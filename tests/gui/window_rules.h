@@ -3,7 +3,7 @@
 #include "about/about_window.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
-#include "curves/window/drawing_window.h"
+#include "drawing/drawing_window.h"
 #include "tests/gui/message_boxes.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "curves/window/drawing_window.h"
+#include "drawing/drawing_window.h"
 
-#include "curves/window/device_pixels.h"
+#include "drawing/device_pixels.h"
 #include "placement/frame_place.h"
 #include "ui_drawing_window.h"
 

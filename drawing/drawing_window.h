@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curves/window/drawing_picture.h"
+#include "drawing/drawing_picture.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "curves/window/drawing_picture.h"
+#include "drawing/drawing_picture.h"
 
 #include "curves/line_raster.h"
 #include "curves/readable_background.h"
-#include "curves/window/device_pixels.h"
+#include "drawing/device_pixels.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

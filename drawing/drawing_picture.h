@@ -2,7 +2,7 @@
 
 #include "curves/drawing_description.h"
 #include "curves/drawing_surface.h"
-#include "curves/window/picture_host.h"
+#include "drawing/picture_host.h"
 
 #include <QColor>
 #include <QImage>
