@@ -6,18 +6,28 @@
 
 #include <QElapsedTimer>
 
+#include <ctime>
 #include <iostream>
 
 namespace {
 
 // How long a command on a huge text may take: a second, which a user still reads as an answer;
 // five under AddressSanitizer, which makes every memory access several times slower, so that the
-// bound still catches a hang there but not the sanitizer's own cost.
+// bound still catches a hang there but not the sanitizer's own cost. The bound is on the time the
+// user-interface thread itself computes: on a busy two-core machine the parallel tests took the
+// wall-clock time of the same command from 0.3 s to over a second.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 commandLimitMs = 5000;
 #else
 constexpr qint64 commandLimitMs = 1000;
 #endif
+
+qint64 threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
 
 QString repeated(const QString &piece, int times)
 {
@@ -74,11 +84,13 @@ TEST_F(PathologicalInput, AMillionCharactersFailWithinASecondInABoxThatFitsTheSc
         edit(row.field)->setText(row.text);
         QElapsedTimer clock;
         clock.start();
+        const qint64 cpuAtStart = threadCpuMs();
         const std::vector<ShownBox> boxes
             = closeBoxesOf([this, &row] { QTest::mouseClick(button(row.button), Qt::LeftButton); });
-        const qint64 elapsed = clock.elapsed();
-        std::cout << row.name << ": " << elapsed << " ms\n";
-        EXPECT_LT(elapsed, commandLimitMs);
+        const qint64 computed = threadCpuMs() - cpuAtStart;
+        std::cout << row.name << ": " << computed << " ms computing, " << clock.elapsed()
+                  << " ms in all\n";
+        EXPECT_LT(computed, commandLimitMs);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, row.message);
         EXPECT_TRUE(boxes[0].availableScreen.contains(boxes[0].frame))
