@@ -1,0 +1,306 @@
+#include "curves/curve_reading.h"
+
+#include "curves/curve_points.h"
+#include "curves/number_format.h"
+#include "curves/plotter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kurvalon {
+
+namespace {
+
+// The fewest decimals that resolve one pixel, 1 / |faktor| units.
+int decimalsFor(std::int32_t faktor)
+{
+    const std::int64_t pixels = std::llabs(std::int64_t {faktor});
+    int decimals = 0;
+    for (std::int64_t power = 1; power < pixels; power *= 10)
+        ++decimals;
+    return decimals;
+}
+
+// The text with its fraction filled up to the decimals: "1,5" -> "1,50", "0" -> "0,00". A text in
+// the general format (a magnitude too large for the decimals) stays as it is.
+std::string padded(std::string text, int decimals, char separator)
+{
+    if (decimals <= 0 || text.find('E') != std::string::npos)
+        return text;
+    std::size_t point = text.find(separator);
+    if (point == std::string::npos) {
+        point = text.size();
+        text += separator;
+    }
+    const std::size_t have = text.size() - point - 1;
+    const auto wanted = static_cast<std::size_t>(decimals);
+    text.append(wanted - std::min(have, wanted), '0');
+    return text;
+}
+
+long double polynomialAt(const CurvePolynomial &polynomial, long double x)
+{
+    long double sum = 0;
+    for (const long double entry : polynomial.highestFirst())
+        sum = sum * x + entry;
+    return sum;
+}
+
+// The row of a sample as the trace puts it: cy - s rounded half to even, or beyond the 32-bit
+// range on its own side for a value that no int64 holds (NaN above).
+std::int64_t rowOfSample(long double scaled, std::int32_t cy)
+{
+    if (!(scaled >= -0x1p63L && scaled < 0x1p63L - 0.5L))
+        return scaled < 0 ? std::int64_t {1} << 40 : -(std::int64_t {1} << 40);
+    const std::int64_t r = std::llrint(scaled);
+    constexpr std::int64_t farAway = std::int64_t {1} << 40;
+    return r > farAway ? -farAway : r < -farAway ? farAway : cy - r;
+}
+
+double abscissaAt(std::int64_t column, std::int32_t cx, std::int32_t faktor)
+{
+    const auto offset = static_cast<long double>(column - cx);
+    return static_cast<double>(offset / static_cast<long double>(faktor));
+}
+
+// f, f Strich, f zwei Strich, f drei Strich: the names as a German maths lesson says them; a
+// screen reader leaves apostrophes out at its usual punctuation level.
+std::string spokenName(CurveKind kind)
+{
+    switch (kind) {
+    case CurveKind::F0:
+        return "f";
+    case CurveKind::F1:
+        return "f Strich";
+    case CurveKind::F2:
+        return "f zwei Strich";
+    case CurveKind::F3:
+        return "f drei Strich";
+    }
+    return "f";
+}
+
+enum class PointKind { zero, maximum, minimum, inflection };
+
+struct NamedPoint
+{
+    long double x;
+    PointKind kind;
+    std::int64_t column;
+};
+
+} // namespace
+
+CurveReading::Curve::Curve(const ReadableCurve &shown)
+    : shown(shown)
+    , sampler(shown.plot.kind, shown.plot.coefficients, shown.plot.faktor)
+    , cx(shown.plot.outerWidth / 2)
+    , cy(shown.plot.outerHeight / 2)
+    , lastColumn(std::min<std::int64_t>(shown.plot.outerWidth, std::int64_t {shown.area.width} - 1))
+    , lastRow(std::min<std::int64_t>(std::int64_t {shown.area.height} - 1, 2 * std::int64_t {cy}))
+    , decimals(decimalsFor(shown.plot.faktor))
+{
+}
+
+CurveReading::CurveReading(std::vector<ReadableCurve> shown, char decimalSeparator)
+    : separator(decimalSeparator)
+{
+    for (const ReadableCurve &curve : shown)
+        if (curve.plot.traced && curve.plot.faktor != 0)
+            curves.emplace_back(curve);
+}
+
+std::optional<CurveReading::Position> CurveReading::position() const
+{
+    if (!started || curves.empty())
+        return std::nullopt;
+    return at;
+}
+
+std::string CurveReading::number(const Curve &curve, long double value) const
+{
+    return formatFixed(value, curve.decimals, separator, Ties::awayFromZero);
+}
+
+int CurveReading::sideOf(const Curve &curve, long double scaled)
+{
+    const std::int64_t row = rowOfSample(scaled, curve.cy);
+    return row < 0 ? 1 : row > curve.lastRow ? -1 : 0;
+}
+
+const std::vector<CurveReading::NamedColumn> &CurveReading::namedColumns(Curve &curve) const
+{
+    if (curve.named)
+        return *curve.named;
+    curve.named.emplace();
+    if (curve.lastColumn < 0)
+        return *curve.named;
+    const DrawnPlot &plot = curve.shown.plot;
+    const CurvePolynomial polynomial = curveCoefficients(plot.kind, plot.coefficients);
+    const auto entries = polynomial.highestFirst();
+    if (std::all_of(entries.begin(), entries.end() - 1, [](long double c) { return c == 0; }))
+        return *curve.named;
+    const long double left = abscissaAt(0, curve.cx, plot.faktor);
+    const long double right = abscissaAt(curve.lastColumn, curve.cx, plot.faktor);
+    const CurvePoints points = curvePoints(entries, std::min(left, right), std::max(left, right));
+
+    std::vector<NamedPoint> found;
+    auto add = [&](const PointList &list, PointKind kind) {
+        for (const long double x : list.points()) {
+            const long double nearest = std::nearbyint(curve.cx + x * plot.faktor);
+            const auto column = static_cast<std::int64_t>(
+                std::clamp(nearest, 0.0L, static_cast<long double>(curve.lastColumn)));
+            found.push_back({x, kind, column});
+        }
+    };
+    add(points.zeros, PointKind::zero);
+    add(points.maxima, PointKind::maximum);
+    add(points.minima, PointKind::minimum);
+    add(points.inflections, PointKind::inflection);
+    std::stable_sort(found.begin(), found.end(), [](const NamedPoint &a, const NamedPoint &b) {
+        return a.column != b.column ? a.column < b.column : a.kind < b.kind;
+    });
+
+    for (std::size_t first = 0; first < found.size();) {
+        std::size_t end = first;
+        while (end < found.size() && found[end].column == found[first].column)
+            ++end;
+        const std::int64_t column = found[first].column;
+        bool zero = false;
+        bool apart = false;
+        std::vector<std::string> names;
+        for (std::size_t i = first; i < end; ++i) {
+            const NamedPoint &point = found[i];
+            // Points whose x reads alike are one point of several kinds (a touching zero is also
+            // a low point); others are too close for the picture to tell apart.
+            apart = apart || number(curve, point.x) != number(curve, found[first].x);
+            if (point.kind == PointKind::zero) {
+                zero = true;
+                continue;
+            }
+            const char *kindName = point.kind == PointKind::maximum ? "Hochpunkt"
+                : point.kind == PointKind::minimum                  ? "Tiefpunkt"
+                                                                    : "Wendepunkt";
+            const long double value = polynomialAt(polynomial, point.x);
+            const int side = sideOf(curve, value * static_cast<long double>(plot.faktor));
+            std::string text = std::string(kindName) + " bei x = " + number(curve, point.x);
+            text += side > 0 ? ", oberhalb des Bildes"
+                : side < 0   ? ", unterhalb des Bildes"
+                             : ", y = " + number(curve, value);
+            names.push_back(std::move(text));
+        }
+        std::string text;
+        if (zero)
+            text = "Nullstelle";
+        for (const std::string &name : names)
+            text += (text.empty() ? "" : ", ") + name;
+        if (apart)
+            text += ", zu dicht beieinander, um sie zu unterscheiden";
+        curve.named->push_back({column, std::move(text), names.empty()});
+        first = end;
+    }
+    return *curve.named;
+}
+
+std::string CurveReading::reading(Curve &curve, std::int64_t column) const
+{
+    if (curve.lastColumn < 0)
+        return "nicht im Bild";
+    const DrawnPlot &plot = curve.shown.plot;
+    const double x = abscissaAt(column, curve.cx, plot.faktor);
+    const long double scaled = curve.sampler.at(x);
+    const int side = sideOf(curve, scaled);
+    std::string value = spokenName(plot.kind) + "(x)";
+    value += side > 0 ? " oberhalb des Bildes"
+        : side < 0    ? " unterhalb des Bildes"
+                      : " = " + number(curve, scaled / static_cast<long double>(plot.faktor));
+
+    std::string text = "x = " + padded(number(curve, x), curve.decimals, separator) + ": ";
+    const std::vector<NamedColumn> &named = namedColumns(curve);
+    const auto point = std::find_if(named.begin(), named.end(),
+                                    [column](const NamedColumn &c) { return c.column == column; });
+    if (point == named.end())
+        text += value;
+    else if (point->afterValue)
+        text += value + ", " + point->text;
+    else
+        text += point->text;
+    if (column == 0)
+        text += ", linker Rand";
+    else if (column == curve.lastColumn)
+        text += ", rechter Rand";
+    return text;
+}
+
+std::string CurveReading::step(ReadingStep step)
+{
+    if (curves.empty())
+        return noCurve;
+    auto intro = [this](const Curve &curve) {
+        return spokenName(curve.shown.plot.kind) + ", " + colourName(curve.shown.plot.kind);
+    };
+    auto lastOf = [](const Curve &curve) { return std::max<std::int64_t>(curve.lastColumn, 0); };
+
+    std::string prefix;
+    if (!started) {
+        started = true;
+        at.curve = curves.size() - 1;
+        at.column = std::clamp<std::int64_t>(current().cx, 0, lastOf(current()));
+        prefix = intro(current()) + ". ";
+        if (step == ReadingStep::left || step == ReadingStep::right
+            || step == ReadingStep::previousCurve || step == ReadingStep::nextCurve)
+            return prefix + reading(current(), at.column);
+    }
+
+    Curve &curve = current();
+    switch (step) {
+    case ReadingStep::left:
+        at.column = std::max<std::int64_t>(at.column - 1, 0);
+        break;
+    case ReadingStep::right:
+        at.column = std::min(at.column + 1, lastOf(curve));
+        break;
+    case ReadingStep::firstColumn:
+        at.column = 0;
+        break;
+    case ReadingStep::lastColumn:
+        at.column = lastOf(curve);
+        break;
+    case ReadingStep::previousPoint:
+    case ReadingStep::nextPoint: {
+        const bool forward = step == ReadingStep::nextPoint;
+        const std::vector<NamedColumn> &named = namedColumns(curve);
+        const NamedColumn *target = nullptr;
+        for (const NamedColumn &candidate : named) {
+            if (forward && candidate.column > at.column) {
+                target = &candidate;
+                break;
+            }
+            if (!forward && candidate.column < at.column)
+                target = &candidate;
+        }
+        if (!target)
+            return prefix + (forward ? "Kein weiterer Punkt rechts" : "Kein weiterer Punkt links");
+        at.column = target->column;
+        break;
+    }
+    case ReadingStep::previousCurve:
+    case ReadingStep::nextCurve: {
+        const bool forward = step == ReadingStep::nextCurve;
+        const bool atEnd = forward ? at.curve + 1 == curves.size() : at.curve == 0;
+        if (atEnd) {
+            const char *where = curves.size() == 1 ? ", einzige Kurve. "
+                : forward                          ? ", letzte Kurve. "
+                                                   : ", erste Kurve. ";
+            return intro(curve) + where + reading(curve, at.column);
+        }
+        at.curve = forward ? at.curve + 1 : at.curve - 1;
+        at.column = std::min(at.column, lastOf(current()));
+        return intro(current()) + ". " + reading(current(), at.column);
+    }
+    }
+    return prefix + reading(current(), at.column);
+}
+
+} // namespace kurvalon
