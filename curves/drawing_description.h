@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curves/curve_description.h"
+#include "curves/curve_reading.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,9 @@ public:
     void plotDrawn(const DrawnPlot &plot, char decimalSeparator);
 
     std::string text() const;
+    // A reading point over the described curves, in drawing order, with what of each is still on
+    // the window and the separator of the text.
+    CurveReading reading() const;
 
 private:
     struct Entry

@@ -1,0 +1,212 @@
+// The drawing window's keys read the curves for a screen reader through its reading point: what
+// each key makes Qt's accessibility layer tell a screen reader (the events, the name it then
+// reads), and that nothing on the screen, in the picture or on the clipboard changes.
+
+#include "tests/gui/main_window_fixture.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QWindow>
+
+#include <ostream>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What Qt's accessibility layer hands to the platform's bridge (AT-SPI on Linux): the events of
+// the reading point with the name it has when each is sent. Qt sends them only while a screen
+// reader (or QT_LINUX_ACCESSIBILITY_ALWAYS_ON) has made accessibility active, which the offscreen
+// platform never does: there the tests read the names alone, and the AT-SPI test on the X server
+// (tests/atspi/) reads what reaches the bus.
+class AccessibilityRecorder
+{
+public:
+    struct Heard
+    {
+        QAccessible::Event type;
+        std::string name;
+
+        bool operator==(const Heard &) const = default;
+        friend void PrintTo(const Heard &heard, std::ostream *out)
+        {
+            *out << (heard.type == QAccessible::Focus ? "Focus" : "NameChanged") << " \""
+                 << heard.name << '"';
+        }
+    };
+
+    AccessibilityRecorder()
+    {
+        active = this;
+        previous = QAccessible::installUpdateHandler(&AccessibilityRecorder::record);
+    }
+    ~AccessibilityRecorder()
+    {
+        QAccessible::installUpdateHandler(previous);
+        active = nullptr;
+    }
+
+    // Whether Qt sends the events at all.
+    static bool sends() { return QAccessible::isActive(); }
+    std::vector<Heard> take() { return std::exchange(heard, {}); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (!active || event->object() == nullptr
+            || event->object()->objectName() != QLatin1String("Lesepunkt"))
+            return;
+        if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus)
+            return;
+        QAccessibleInterface *face = event->accessibleInterface();
+        active->heard.push_back(
+            {event->type(), face ? face->text(QAccessible::Name).toStdString() : "<none>"});
+    }
+
+    static inline AccessibilityRecorder *active = nullptr;
+    QAccessible::UpdateHandler previous = nullptr;
+    std::vector<Heard> heard;
+};
+
+class ReadingPointKeys : public MainWindowFixture
+{
+protected:
+    ReadingPointKeys() { form1().setDecimalSeparator(','); }
+
+    void plot(const char *button)
+    {
+        form1().activateWindow();
+        ASSERT_TRUE(waitUntilActive(form1()));
+        ASSERT_FALSE(click(button).seen);
+        ASSERT_TRUE(waitUntilActive(form2())) << activationRefused;
+    }
+
+    // The key as the keyboard sends it: to the active window, where Qt gives it to the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form2().windowHandle(), key, modifiers);
+    }
+
+    QWidget *readingPoint() { return form2().findChild<QWidget *>(QStringLiteral("Lesepunkt")); }
+    std::string readingName()
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(readingPoint());
+        return face ? face->text(QAccessible::Name).toStdString() : "<none>";
+    }
+};
+
+using Heard = AccessibilityRecorder::Heard;
+
+TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
+{
+    setFields({"0", "0", "1", "0", "-3", "0", "50"}); // x^3 - 3x
+    ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+    ASSERT_NE(readingPoint(), nullptr);
+    EXPECT_EQ(readingName(), "Lesepunkt");
+    EXPECT_NE(QApplication::focusWidget(), readingPoint()) << "activation left the focus to it";
+    const QImage before = form2().picture().image();
+    const std::string description = form2().accessibleDescription().toStdString();
+
+    AccessibilityRecorder recorder;
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<Heard> heard;
+    };
+    const std::string start = "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0";
+    const std::string high = "x = -1,00: Hochpunkt bei x = -1, y = 2";
+    const std::vector<Key> keys = {
+        // The first key: the name, then the focus, whose event makes a reader say it.
+        {Qt::Key_Right, {}, {{QAccessible::NameChanged, start}, {QAccessible::Focus, start}}},
+        {Qt::Key_Right, {}, {{QAccessible::NameChanged, "x = 0,02: f(x) = -0,06"}}},
+        {Qt::Key_Left, Qt::ControlModifier, {{QAccessible::NameChanged, start.substr(12)}}},
+        {Qt::Key_Left, Qt::ControlModifier, {{QAccessible::NameChanged, high}}},
+        {Qt::Key_Home,
+         {},
+         {{QAccessible::NameChanged, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"}}},
+        // Again at the edge: the same words, announced again through an empty name.
+        {Qt::Key_Left,
+         {},
+         {{QAccessible::NameChanged, ""},
+          {QAccessible::NameChanged, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"}}},
+        {Qt::Key_End,
+         {},
+         {{QAccessible::NameChanged, "x = 5,86: f(x) oberhalb des Bildes, rechter Rand"}}},
+        {Qt::Key_Up,
+         {},
+         {{QAccessible::NameChanged,
+           "f, schwarz, einzige Kurve. x = 5,86: f(x) oberhalb des Bildes, rechter Rand"}}},
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE("key " + std::to_string(i + 1));
+        press(keys[i].key, keys[i].modifiers);
+        EXPECT_EQ(readingName(), keys[i].heard.back().name);
+        if (AccessibilityRecorder::sends()) {
+            EXPECT_EQ(recorder.take(), keys[i].heard);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), readingPoint());
+    }
+
+    // Ctrl+C still copies the picture, which the keys left as the plot drew it.
+    QGuiApplication::clipboard()->clear();
+    const QKeyCombination copy = QKeySequence(QKeySequence::Copy)[0];
+    press(copy.key(), copy.keyboardModifiers());
+    EXPECT_TRUE(form2().picture().image() == before);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image() == before);
+    EXPECT_EQ(form2().accessibleDescription().toStdString(), description);
+}
+
+TEST_F(ReadingPointKeys, APlotClearOrResizeEndsTheReading)
+{
+    setFields({"0", "0", "1", "0", "-3", "0", "50"});
+    ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_EQ(readingName(), "x = 0,02: f(x) = -0,06");
+
+    // f' over it: the next key starts again at x = 0, on the latest curve.
+    ASSERT_NO_FATAL_FAILURE(plot("Button4"));
+    EXPECT_EQ(readingName(), "Lesepunkt");
+    EXPECT_NE(QApplication::focusWidget(), readingPoint());
+    press(Qt::Key_Right);
+    EXPECT_EQ(readingName(), "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3");
+    press(Qt::Key_Up);
+    EXPECT_EQ(readingName(), "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0");
+
+    form2().resize(form2().width() - 100, form2().height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readingName() == "Lesepunkt"; }));
+    press(Qt::Key_End);
+    EXPECT_EQ(readingName(),
+              "f Strich, rot. x = 3,86: f Strich(x) oberhalb des Bildes, rechter Rand");
+
+    ASSERT_FALSE(click("Button2").seen); // "Clear"
+    EXPECT_EQ(readingName(), "Lesepunkt");
+    form2().activateWindow();
+    ASSERT_TRUE(waitUntilActive(form2()));
+    press(Qt::Key_Right);
+    EXPECT_EQ(readingName(), "Keine Kurve gezeichnet");
+}
+
+TEST_F(ReadingPointKeys, FullScreenReadsTheFourCurvesInDrawingOrder)
+{
+    setFields({"0", "0", "1", "0", "-3", "0", "50"});
+    ASSERT_NO_FATAL_FAILURE(plot("Button12"));
+    const std::vector<std::pair<Qt::Key, std::string>> keys = {
+        {Qt::Key_Down, "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0"},
+        {Qt::Key_Up, "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3"},
+        {Qt::Key_Up, "f zwei Strich, türkis. x = 0,00: f zwei Strich(x) = 0, Nullstelle"},
+        {Qt::Key_Up, "f drei Strich, grün. x = 0,00: f drei Strich(x) = 6"},
+        {Qt::Key_Up, "f drei Strich, grün, erste Kurve. x = 0,00: f drei Strich(x) = 6"},
+        {Qt::Key_Down, "f zwei Strich, türkis. x = 0,00: f zwei Strich(x) = 0, Nullstelle"},
+    };
+    for (const auto &[key, expected] : keys) {
+        press(key);
+        EXPECT_EQ(readingName(), expected);
+    }
+}
+
+} // namespace
