@@ -2,12 +2,12 @@
 
 #include "about/about_info.h"
 #include "about/url_opener.h"
+#include "controls/enter_press.h"
 #include "placement/frame_place.h"
 
 #include "ui_about_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QUrl>
@@ -34,6 +34,7 @@ TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     }
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    pressOnEnter(*ui->Button1);
     ui->Label3->installEventFilter(this);
 }
 
@@ -70,18 +71,6 @@ void TForm3::showEvent(QShowEvent *event)
     // "Close" is the window's only control: it has the keyboard whenever the window is shown.
     ui->Button1->setFocus();
     QWidget::showEvent(event);
-}
-
-void TForm3::keyPressEvent(QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool chorded
-        = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-    if (enter && !chorded && ui->Button1->hasFocus()) {
-        ui->Button1->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event)

@@ -6,7 +6,6 @@
 
 class UrlOpener;
 class QCloseEvent;
-class QKeyEvent;
 
 namespace Ui {
 class TForm3;
@@ -33,8 +32,6 @@ protected:
     // A close request from the frame does what "Close" does; it never ends the program. A close
     // that the program itself asks for (the application ending) is simply accepted.
     void closeEvent(QCloseEvent *event) override;
-    // Enter without Shift, Ctrl or Alt presses the focused "Close", as Space does.
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

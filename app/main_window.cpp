@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/error_display.h"
+#include "controls/enter_press.h"
 #include "curves/formula_text.h"
 #include "curves/number_syntax.h"
 #include "curves/plotter.h"
@@ -9,7 +10,6 @@
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 
@@ -18,14 +18,6 @@ namespace {
 char systemDecimalSeparator()
 {
     return kurvalon::decimalSeparatorFrom(QLocale::system().decimalPoint().toUtf8().toStdString());
-}
-
-// Enter presses the focused button as Space does; with Shift, Ctrl or Alt it does nothing.
-bool isPlainEnter(const QKeyEvent &event)
-{
-    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    const auto held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    return enter && !(event.modifiers() & held);
 }
 
 } // namespace
@@ -68,7 +60,7 @@ void TForm1::connectButton(QPushButton *button, void (TForm1::*handler)())
     connect(button, &QPushButton::clicked, this, [this, handler] {
         kurvalon::runCommand(*this, [this, handler] { (this->*handler)(); });
     });
-    button->installEventFilter(this);
+    pressOnEnter(*button);
 }
 
 void TForm1::setCompanions(TForm2 &drawingWindow, QWidget &aboutWindow)
@@ -166,15 +158,6 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         separator = systemDecimalSeparator();
     QWidget::changeEvent(event);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && isPlainEnter(*static_cast<QKeyEvent *>(event))) {
-        static_cast<QPushButton *>(watched)->click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // The scroll area shows a scroll bar for each direction in which a control reaches past the

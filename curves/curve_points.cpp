@@ -1,6 +1,8 @@
 #include "curves/curve_points.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace kurvalon {
 
@@ -8,27 +10,26 @@ namespace {
 
 constexpr int maxDegree = 5;
 
-// Coefficients lowest power first; degree -1 is the zero polynomial.
+// Coefficients highest power first, c[0] that of x^degree; degree -1 is the zero polynomial.
 struct Polynomial
 {
     std::array<long double, maxDegree + 1> c {};
     int degree = -1;
 
-    long double at(long double x) const
+    std::span<const long double> highestFirst() const
     {
-        long double sum = 0;
-        for (int j = degree; j >= 0; --j)
-            sum = sum * x + c[static_cast<std::size_t>(j)];
-        return sum;
+        return {c.data(), static_cast<std::size_t>(degree + 1)};
     }
+
+    long double at(long double x) const { return discussionValue(highestFirst(), x); }
 
     // The sum of the terms' magnitudes: the scale against which a value counts as zero.
     long double magnitudeAt(long double x) const
     {
         const long double ax = std::fabs(x);
         long double sum = 0;
-        for (int j = degree; j >= 0; --j)
-            sum = sum * ax + std::fabs(c[static_cast<std::size_t>(j)]);
+        for (const long double entry : highestFirst())
+            sum = sum * ax + std::fabs(entry);
         return sum;
     }
 
@@ -36,23 +37,24 @@ struct Polynomial
     {
         Polynomial d;
         d.degree = degree - 1 < 0 ? -1 : degree - 1;
-        for (int j = 1; j <= degree; ++j)
-            d.c[static_cast<std::size_t>(j - 1)]
-                = c[static_cast<std::size_t>(j)] * static_cast<long double>(j);
+        for (int i = 0; i < degree; ++i)
+            d.c[static_cast<std::size_t>(i)]
+                = c[static_cast<std::size_t>(i)] * static_cast<long double>(degree - i);
         return d;
     }
 };
 
+// The entries from the first that is not zero; at most six, the lowest powers.
 Polynomial fromHighestFirst(std::span<const long double> highestFirst)
 {
+    const std::span<const long double> entries
+        = highestFirst.last(std::min<std::size_t>(highestFirst.size(), maxDegree + 1));
+    std::size_t lead = 0;
+    while (lead < entries.size() && entries[lead] == 0)
+        ++lead;
     Polynomial p;
-    const std::size_t n = std::min<std::size_t>(highestFirst.size(), maxDegree + 1);
-    for (std::size_t i = 0; i < n; ++i) {
-        const long double entry = highestFirst[highestFirst.size() - 1 - i];
-        p.c[i] = entry;
-        if (entry != 0)
-            p.degree = static_cast<int>(i);
-    }
+    p.degree = static_cast<int>(entries.size() - lead) - 1;
+    std::copy(entries.begin() + static_cast<std::ptrdiff_t>(lead), entries.end(), p.c.begin());
     return p;
 }
 
@@ -125,7 +127,7 @@ RootList zerosBetween(const Polynomial &p, const Polynomial &dp, const RootList 
     if (p.degree <= 0)
         return zeros;
     if (p.degree == 1) {
-        const long double x = -p.c[0] / p.c[1];
+        const long double x = -p.c[1] / p.c[0];
         if (x >= lo && x <= hi)
             zeros.add(x);
         return zeros;

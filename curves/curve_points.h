@@ -8,6 +8,19 @@
 
 namespace kurvalon {
 
+// A polynomial's value at x, its coefficients highest power first, by Horner's rule in long
+// double: for the curve discussion and the values it names, where the order of the operations
+// moves no pixel. The trace samples in evaluateCurve's order (CurveSampler), which the pixels
+// depend on.
+//   discussionValue({1, 0, -1}, 3) -> 8
+inline long double discussionValue(std::span<const long double> highestFirst, long double x)
+{
+    long double sum = 0;
+    for (const long double entry : highestFirst)
+        sum = sum * x + entry;
+    return sum;
+}
+
 // Up to five abscissas in ascending order, and whether there were more. A polynomial of degree 5
 // or less has no more distinct zeros, extrema or inflection points of one kind; more would come
 // only from values at the edge of the arithmetic's precision.

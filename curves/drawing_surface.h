@@ -4,7 +4,7 @@
 
 namespace kurvalon {
 
-struct DrawnPlot; // curves/curve_description.h
+struct DrawnPlot; // curves/drawn_plot.h
 
 // A colour as $00BBGGRR: red in the lowest byte.
 using TColor = std::uint32_t;

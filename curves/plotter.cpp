@@ -1,6 +1,6 @@
 #include "curves/plotter.h"
 
-#include "curves/curve_description.h"
+#include "curves/drawn_plot.h"
 #include "curves/errors.h"
 
 #include <cmath>
@@ -24,14 +24,6 @@ std::int32_t clampToInt32(std::int64_t value)
     return static_cast<std::int32_t>(value);
 }
 
-// Where a sample goes: its y as stored in PlotState, its row, and whether it is drawn to.
-struct Sample
-{
-    std::int32_t y;
-    std::int32_t row;
-    bool inBand;
-};
-
 // s rounded half to even into int64, for -2^63 <= s < 2^63 - 1/2 (2^63 - 1/2 itself would round
 // up to 2^63). The x87 store rounds by the current mode, nearest-even by default, so it gives
 // llrintl's result; it is written out because the trace rounds once per pixel column, and both
@@ -47,7 +39,8 @@ std::int64_t roundHalfToEven(long double scaled)
 #endif
 }
 
-Sample placeSample(long double scaled, std::int32_t cy)
+// placeSample's work, inlined into the trace's loop, where a call per column would cost it a third.
+inline SamplePlace place(long double scaled, std::int32_t cy)
 {
     if (!(scaled >= -0x1p63L && scaled < 0x1p63L - 0.5L)) {
         // Infinite, NaN or beyond int64: outside the band on its side (NaN counts as above).
@@ -64,6 +57,11 @@ Sample placeSample(long double scaled, std::int32_t cy)
 }
 
 } // namespace
+
+SamplePlace placeSample(long double scaled, std::int32_t cy)
+{
+    return place(scaled, cy);
+}
 
 TColor curveColor(CurveKind kind)
 {
@@ -125,13 +123,12 @@ void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state)
         throw ZeroDivideError();
     }
 
-    const long double divisor = faktor;
     // 64-bit counter: the loop runs up to W inclusive, and W may be INT32_MAX.
     for (std::int64_t column = 0; column <= width; ++column) {
         // i - cx lies in [-W/2, W - W/2]: always a 32-bit value.
         const auto offset = static_cast<std::int32_t>(column - cx);
-        state.x = static_cast<double>(static_cast<long double>(offset) / divisor);
-        const Sample sample = placeSample(curve.at(state.x), cy);
+        state.x = sampleAbscissa(offset, faktor);
+        const SamplePlace sample = place(curve.at(state.x), cy);
         state.y = sample.y;
         const auto i = static_cast<std::int32_t>(column);
         if (column != 0 && sample.inBand) {

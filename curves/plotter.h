@@ -17,6 +17,30 @@ void applyFullScreenPreset(DrawingSurface &surface);
 // in the current pen colour; W, H are the outer size, cx = W / 2, cy = H / 2.
 void drawAxes(DrawingSurface &surface);
 
+// The abscissa that the trace samples at the column i, given i - cx: the quotient divided in long
+// double and rounded to a double, the value stored in PlotState::x.
+inline double sampleAbscissa(std::int32_t offset, std::int32_t faktor)
+{
+    return static_cast<double>(static_cast<long double>(offset) / static_cast<long double>(faktor));
+}
+
+// Where the trace puts a sample of the scaled value s (the curve's value times faktor, unrounded)
+// when the axes cross at row cy. r is s rounded half to even: row = cy - r, clamped into the
+// 32-bit range, and the sample is drawn to when -cy <= r <= cy (inBand). y is the low 32 bits of r
+// (2^32 + 100 gives 100). A scaled value that is not finite or whose r does not fit int64 lies
+// outside the band on its own side (NaN above): y and row INT32_MAX and INT32_MIN above, the other
+// way round below. The drawing window's description places the values it names with it, so that
+// what it says lies above or below the picture is where the trace draws it.
+//   cy 195: s 195.4 -> row 0, in the band; 195.5 -> r 196, row -1, outside; -194.5 -> r -194
+struct SamplePlace
+{
+    std::int32_t y;
+    std::int32_t row;
+    bool inBand;
+};
+
+SamplePlace placeSample(long double scaled, std::int32_t cy);
+
 // One sample per column i = 0 .. W: x = (i - cx) / faktor in long double rounded to a double
 // (stored in state.x), s = evaluateCurve(...), r = s rounded half to even. Samples with
 // -cy <= r <= cy are drawn to at row cy - r (column 0 only moves there); any other sample only

@@ -1,5 +1,9 @@
 #include "curves/curve_description.h"
 
+#include "curves/plotter.h"
+#include "tests/core/recording_surface.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -124,6 +128,56 @@ TEST(DescribeCurve, NamesWhatThePictureShowsOfTheCurve)
         const CurveDescription described
             = describeCurve(normalPlot(c.kind, c.coefficients, c.faktor), normalClient, ',');
         EXPECT_EQ(described.curve, c.expected);
+    }
+}
+
+// The rows where the picture ends: 0 at the top (y = cy = 195) and 363, the client area's last,
+// at the bottom (y = -168). At faktor 2 the values are halves, so the rounding half to even
+// decides: what the description says lies on, above or below the picture is the row the trace
+// draws the sample at (column 301 samples x = 0 exactly), and a constant is visible exactly when
+// the trace leaves a pixel on the picture.
+TEST(DescribeCurve, SaysWhatTheTraceDrawsAtTheBoundaryRows)
+{
+    struct Case
+    {
+        const char *name;
+        CoefficientSet coefficients;
+        std::int32_t row; // of the sample at column 301, as the trace draws it
+        std::string ending;
+    };
+    const std::vector<Case> cases = {
+        {"a high point on the top row", f(0, 0, 0, -1, 0, 97.5), 0, "Hochpunkt (0 | 97,5)"},
+        {"a high point half a pixel lower goes to the even 194", f(0, 0, 0, -1, 0, 97.25), 1,
+         "Hochpunkt (0 | 97,2)"},
+        {"a high point half a pixel higher goes to the even 196, above", f(0, 0, 0, -1, 0, 97.75),
+         -1, "Hochpunkt (0 | 97,8) (oberhalb des Bildes)"},
+        {"a low point on the last row", f(0, 0, 0, 1, 0, -84), 363, "Tiefpunkt (0 | -84)"},
+        {"a low point half a pixel lower goes to the even -168, on the last row",
+         f(0, 0, 0, 1, 0, -84.25), 363, "Tiefpunkt (0 | -84,2)"},
+        {"a low point a pixel lower, below", f(0, 0, 0, 1, 0, -84.5), 364,
+         "Tiefpunkt (0 | -84,5) (unterhalb des Bildes)"},
+        {"a low point one and a half pixels lower goes to the even -170, below",
+         f(0, 0, 0, 1, 0, -84.75), 365, "Tiefpunkt (0 | -84,8) (unterhalb des Bildes)"},
+        {"a constant on the top row", f(0, 0, 0, 0, 0, 97.5), 0, "waagerecht bei y = 97,5"},
+        {"a constant half a pixel higher, above the band", f(0, 0, 0, 0, 0, 97.75), -1,
+         "nicht sichtbar"},
+        {"a constant on the last row", f(0, 0, 0, 0, 0, -84.25), 363, "waagerecht bei y = -84,2"},
+        {"a constant in the band below the client area", f(0, 0, 0, 0, 0, -84.5), 364,
+         "nicht sichtbar"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        recording::RecordingSurface surface;
+        surface.setOuterSize(normalWidth, normalHeight);
+        PlotState state;
+        state.coefficients = c.coefficients;
+        state.faktor = 2;
+        traceCurve(CurveKind::F0, surface, state);
+        ASSERT_EQ(surface.calls.size(), 604u);
+        EXPECT_EQ(surface.calls[301].b, c.row);
+        EXPECT_THAT(
+            describeCurve(normalPlot(CurveKind::F0, c.coefficients, 2), normalClient, ',').curve,
+            testing::EndsWith(c.ending));
     }
 }
 

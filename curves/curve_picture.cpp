@@ -1,0 +1,123 @@
+#include "curves/curve_picture.h"
+
+#include "curves/drawing_surface.h"
+#include "curves/line_raster.h"
+#include "curves/plotter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kurvalon {
+
+namespace {
+
+// Traces the plot again and notes whether any pixel of its lines falls into the area, clipped
+// exactly as the drawing window clips them.
+class PixelProbe : public DrawingSurface
+{
+public:
+    PixelProbe(const DrawnPlot &plot, PixelArea area)
+        : width(plot.outerWidth)
+        , height(plot.outerHeight)
+        , clip(area)
+    {
+    }
+
+    void setClientHeight(std::int32_t) override { }
+    void setClientWidth(std::int32_t) override { }
+    void setLeft(std::int32_t) override { }
+    void setTop(std::int32_t) override { }
+    std::int32_t outerWidth() const override { return width; }
+    std::int32_t outerHeight() const override { return height; }
+    void show() override { }
+    void repaint() override { }
+    void setPenColor(TColor) override { }
+    void moveTo(std::int32_t x, std::int32_t y) override
+    {
+        penX = x;
+        penY = y;
+    }
+    void lineTo(std::int32_t x, std::int32_t y) override
+    {
+        if (!seen)
+            rasterLine(penX, penY, x, y, clip.width, clip.height,
+                       [this](std::int32_t, std::int32_t) { seen = true; });
+        penX = x;
+        penY = y;
+    }
+
+    bool seen = false;
+
+private:
+    std::int32_t width;
+    std::int32_t height;
+    PixelArea clip;
+    std::int32_t penX = 0;
+    std::int32_t penY = 0;
+};
+
+} // namespace
+
+CurvePicture::CurvePicture(const DrawnPlot &plot, PixelArea area)
+    : m_plot(plot)
+    , m_area(area)
+    , m_faktor(plot.faktor)
+    , m_cx(plot.outerWidth / 2)
+    , m_cy(plot.outerHeight / 2)
+    , m_lastColumn(std::min<std::int64_t>(plot.outerWidth, std::int64_t {area.width} - 1))
+    , m_lastRow(std::min<std::int64_t>(std::int64_t {area.height} - 1, 2 * std::int64_t {m_cy}))
+{
+}
+
+long double CurvePicture::xAt(std::int64_t column) const
+{
+    // A column of the picture lies in 0 .. W: i - cx is a 32-bit value, as in the trace.
+    return sampleAbscissa(static_cast<std::int32_t>(column - m_cx), m_faktor);
+}
+
+CurvePicture::Side CurvePicture::sideOf(long double value) const
+{
+    const std::int32_t row = placeSample(value * static_cast<long double>(m_faktor), m_cy).row;
+    if (row < 0)
+        return Side::above;
+    if (row > m_lastRow)
+        return Side::below;
+    return Side::on;
+}
+
+// A column from 1 on whose sample is drawn to in the rows 1 .. lastRow - 1: the line comes from
+// the column before, and whatever its slope, its pixel next to the end is on the picture.
+bool CurvePicture::drawsInsideAt(const CurveSampler &sampler, std::int64_t column) const
+{
+    if (column < 1 || column > m_lastColumn)
+        return false;
+    const SamplePlace sample = placeSample(sampler.at(static_cast<double>(xAt(column))), m_cy);
+    return sample.inBand && sample.row >= 1 && sample.row <= m_lastRow - 1;
+}
+
+std::int64_t CurvePicture::columnOf(long double x) const
+{
+    const long double column = std::nearbyint(m_cx + x * static_cast<long double>(m_faktor));
+    return static_cast<std::int64_t>(std::clamp(
+        column, 0.0L, static_cast<long double>(std::max<std::int64_t>(m_lastColumn, 0))));
+}
+
+bool CurvePicture::hasPixel(std::span<const long double> nearAbscissas) const
+{
+    const CurveSampler sampler(m_plot.kind, m_plot.coefficients, m_plot.faktor);
+    for (const long double x : nearAbscissas) {
+        const std::int64_t column = columnOf(x);
+        for (const std::int64_t near : {column - 1, column, column + 1})
+            if (drawsInsideAt(sampler, near))
+                return true;
+    }
+
+    PixelProbe probe(m_plot, m_area);
+    PlotState state;
+    state.coefficients = m_plot.coefficients;
+    state.faktor = m_plot.faktor;
+    traceCurve(m_plot.kind, probe, state);
+    return probe.seen;
+}
+
+} // namespace kurvalon
