@@ -77,7 +77,12 @@ long double CurvePicture::xAt(std::int64_t column) const
 
 CurvePicture::Side CurvePicture::sideOf(long double value) const
 {
-    const std::int32_t row = placeSample(value * static_cast<long double>(m_faktor), m_cy).row;
+    return sideOfSample(value * static_cast<long double>(m_faktor));
+}
+
+CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
+{
+    const std::int32_t row = placeSample(scaled, m_cy).row;
     if (row < 0)
         return Side::above;
     if (row > m_lastRow)

@@ -27,6 +27,10 @@ public:
     enum class Side { above, on, below };
     // Where a value of the curve lies: the row the trace gives the sample value * faktor.
     Side sideOf(long double value) const;
+    // Where the trace puts a sample, the value times faktor as the trace has it.
+    Side sideOfSample(long double scaled) const;
+    // The column nearest to the abscissa, within the picture's.
+    std::int64_t columnOf(long double x) const;
 
     // Whether the plot has a pixel in the area. Cheaply, if the trace draws to a sample of a
     // column next to one of the abscissas inside the picture; else exactly, by tracing the plot
@@ -38,8 +42,6 @@ private:
     // Whether the trace draws a line to the sample of this column that leaves a pixel on the
     // picture.
     bool drawsInsideAt(const CurveSampler &sampler, std::int64_t column) const;
-    // The column nearest to the abscissa, within the picture's.
-    std::int64_t columnOf(long double x) const;
 
     DrawnPlot m_plot;
     PixelArea m_area;

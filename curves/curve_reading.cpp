@@ -1,8 +1,8 @@
 #include "curves/curve_reading.h"
 
+#include "curves/curve_description.h"
 #include "curves/curve_points.h"
-#include "curves/number_format.h"
-#include "curves/plotter.h"
+#include "curves/spoken_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +11,6 @@
 namespace kurvalon {
 
 namespace {
-
-// The fewest decimals that resolve one pixel, 1 / |faktor| units.
-int decimalsFor(std::int32_t faktor)
-{
-    const std::int64_t pixels = std::llabs(std::int64_t {faktor});
-    int decimals = 0;
-    for (std::int64_t power = 1; power < pixels; power *= 10)
-        ++decimals;
-    return decimals;
-}
 
 // The text with its fraction filled up to the decimals: "1,5" -> "1,50", "0" -> "0,00". A text in
 // the general format (a magnitude too large for the decimals) stays as it is.
@@ -39,46 +29,9 @@ std::string padded(std::string text, int decimals, char separator)
     return text;
 }
 
-long double polynomialAt(const CurvePolynomial &polynomial, long double x)
+const char *whereOff(CurvePicture::Side side)
 {
-    long double sum = 0;
-    for (const long double entry : polynomial.highestFirst())
-        sum = sum * x + entry;
-    return sum;
-}
-
-// The row of a sample as the trace puts it: cy - s rounded half to even, or beyond the 32-bit
-// range on its own side for a value that no int64 holds (NaN above).
-std::int64_t rowOfSample(long double scaled, std::int32_t cy)
-{
-    if (!(scaled >= -0x1p63L && scaled < 0x1p63L - 0.5L))
-        return scaled < 0 ? std::int64_t {1} << 40 : -(std::int64_t {1} << 40);
-    const std::int64_t r = std::llrint(scaled);
-    constexpr std::int64_t farAway = std::int64_t {1} << 40;
-    return r > farAway ? -farAway : r < -farAway ? farAway : cy - r;
-}
-
-double abscissaAt(std::int64_t column, std::int32_t cx, std::int32_t faktor)
-{
-    const auto offset = static_cast<long double>(column - cx);
-    return static_cast<double>(offset / static_cast<long double>(faktor));
-}
-
-// f, f Strich, f zwei Strich, f drei Strich: the names as a German maths lesson says them; a
-// screen reader leaves apostrophes out at its usual punctuation level.
-std::string spokenName(CurveKind kind)
-{
-    switch (kind) {
-    case CurveKind::F0:
-        return "f";
-    case CurveKind::F1:
-        return "f Strich";
-    case CurveKind::F2:
-        return "f zwei Strich";
-    case CurveKind::F3:
-        return "f drei Strich";
-    }
-    return "f";
+    return side == CurvePicture::Side::above ? "oberhalb des Bildes" : "unterhalb des Bildes";
 }
 
 enum class PointKind { zero, maximum, minimum, inflection };
@@ -94,12 +47,9 @@ struct NamedPoint
 
 CurveReading::Curve::Curve(const ReadableCurve &shown)
     : shown(shown)
+    , picture(shown.plot, shown.area)
     , sampler(shown.plot.kind, shown.plot.coefficients, shown.plot.faktor)
-    , cx(shown.plot.outerWidth / 2)
-    , cy(shown.plot.outerHeight / 2)
-    , lastColumn(std::min<std::int64_t>(shown.plot.outerWidth, std::int64_t {shown.area.width} - 1))
-    , lastRow(std::min<std::int64_t>(std::int64_t {shown.area.height} - 1, 2 * std::int64_t {cy}))
-    , decimals(decimalsFor(shown.plot.faktor))
+    , decimals(pictureDecimals(shown.plot.faktor))
 {
 }
 
@@ -120,13 +70,7 @@ std::optional<CurveReading::Position> CurveReading::position() const
 
 std::string CurveReading::number(const Curve &curve, long double value) const
 {
-    return formatFixed(value, curve.decimals, separator, Ties::awayFromZero);
-}
-
-int CurveReading::sideOf(const Curve &curve, long double scaled)
-{
-    const std::int64_t row = rowOfSample(scaled, curve.cy);
-    return row < 0 ? 1 : row > curve.lastRow ? -1 : 0;
+    return spokenNumber(value, curve.decimals, separator);
 }
 
 const std::vector<CurveReading::NamedColumn> &CurveReading::namedColumns(Curve &curve) const
@@ -134,25 +78,22 @@ const std::vector<CurveReading::NamedColumn> &CurveReading::namedColumns(Curve &
     if (curve.named)
         return *curve.named;
     curve.named.emplace();
-    if (curve.lastColumn < 0)
+    const CurvePicture &picture = curve.picture;
+    if (picture.lastColumn() < 0)
         return *curve.named;
     const DrawnPlot &plot = curve.shown.plot;
     const CurvePolynomial polynomial = curveCoefficients(plot.kind, plot.coefficients);
     const auto entries = polynomial.highestFirst();
     if (std::all_of(entries.begin(), entries.end() - 1, [](long double c) { return c == 0; }))
         return *curve.named;
-    const long double left = abscissaAt(0, curve.cx, plot.faktor);
-    const long double right = abscissaAt(curve.lastColumn, curve.cx, plot.faktor);
+    const long double left = picture.xAt(0);
+    const long double right = picture.xAt(picture.lastColumn());
     const CurvePoints points = curvePoints(entries, std::min(left, right), std::max(left, right));
 
     std::vector<NamedPoint> found;
     auto add = [&](const PointList &list, PointKind kind) {
-        for (const long double x : list.points()) {
-            const long double nearest = std::nearbyint(curve.cx + x * plot.faktor);
-            const auto column = static_cast<std::int64_t>(
-                std::clamp(nearest, 0.0L, static_cast<long double>(curve.lastColumn)));
-            found.push_back({x, kind, column});
-        }
+        for (const long double x : list.points())
+            found.push_back({x, kind, picture.columnOf(x)});
     };
     add(points.zeros, PointKind::zero);
     add(points.maxima, PointKind::maximum);
@@ -182,12 +123,10 @@ const std::vector<CurveReading::NamedColumn> &CurveReading::namedColumns(Curve &
             const char *kindName = point.kind == PointKind::maximum ? "Hochpunkt"
                 : point.kind == PointKind::minimum                  ? "Tiefpunkt"
                                                                     : "Wendepunkt";
-            const long double value = polynomialAt(polynomial, point.x);
-            const int side = sideOf(curve, value * static_cast<long double>(plot.faktor));
-            std::string text = std::string(kindName) + " bei x = " + number(curve, point.x);
-            text += side > 0 ? ", oberhalb des Bildes"
-                : side < 0   ? ", unterhalb des Bildes"
-                             : ", y = " + number(curve, value);
+            const long double value = discussionValue(entries, point.x);
+            const CurvePicture::Side side = picture.sideOf(value);
+            std::string text = std::string(kindName) + " bei x = " + number(curve, point.x) + ", ";
+            text += side == CurvePicture::Side::on ? "y = " + number(curve, value) : whereOff(side);
             names.push_back(std::move(text));
         }
         std::string text;
@@ -205,16 +144,18 @@ const std::vector<CurveReading::NamedColumn> &CurveReading::namedColumns(Curve &
 
 std::string CurveReading::reading(Curve &curve, std::int64_t column) const
 {
-    if (curve.lastColumn < 0)
+    const CurvePicture &picture = curve.picture;
+    if (picture.lastColumn() < 0)
         return "nicht im Bild";
     const DrawnPlot &plot = curve.shown.plot;
-    const double x = abscissaAt(column, curve.cx, plot.faktor);
-    const long double scaled = curve.sampler.at(x);
-    const int side = sideOf(curve, scaled);
-    std::string value = spokenName(plot.kind) + "(x)";
-    value += side > 0 ? " oberhalb des Bildes"
-        : side < 0    ? " unterhalb des Bildes"
-                      : " = " + number(curve, scaled / static_cast<long double>(plot.faktor));
+    const long double x = picture.xAt(column);
+    // The sample that placed the column's pixel, and its value.
+    const long double scaled = curve.sampler.at(static_cast<double>(x));
+    const CurvePicture::Side side = picture.sideOfSample(scaled);
+    std::string value = spokenCurveName(plot.kind) + "(x) ";
+    value += side == CurvePicture::Side::on
+        ? "= " + number(curve, scaled / static_cast<long double>(plot.faktor))
+        : whereOff(side);
 
     std::string text = "x = " + padded(number(curve, x), curve.decimals, separator) + ": ";
     const std::vector<NamedColumn> &named = namedColumns(curve);
@@ -228,7 +169,7 @@ std::string CurveReading::reading(Curve &curve, std::int64_t column) const
         text += point->text;
     if (column == 0)
         text += ", linker Rand";
-    else if (column == curve.lastColumn)
+    else if (column == picture.lastColumn())
         text += ", rechter Rand";
     return text;
 }
@@ -238,15 +179,16 @@ std::string CurveReading::step(ReadingStep step)
     if (curves.empty())
         return noCurve;
     auto intro = [this](const Curve &curve) {
-        return spokenName(curve.shown.plot.kind) + ", " + colourName(curve.shown.plot.kind);
+        return spokenCurveName(curve.shown.plot.kind) + ", " + colourName(curve.shown.plot.kind);
     };
-    auto lastOf = [](const Curve &curve) { return std::max<std::int64_t>(curve.lastColumn, 0); };
+    auto lastOf
+        = [](const Curve &curve) { return std::max<std::int64_t>(curve.picture.lastColumn(), 0); };
 
     std::string prefix;
     if (!started) {
         started = true;
         at.curve = curves.size() - 1;
-        at.column = std::clamp<std::int64_t>(current().cx, 0, lastOf(current()));
+        at.column = current().picture.columnOf(0);
         prefix = intro(current()) + ". ";
         if (step == ReadingStep::left || step == ReadingStep::right
             || step == ReadingStep::previousCurve || step == ReadingStep::nextCurve)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "curves/curve_description.h"
 #include "curves/curve_model.h"
+#include "curves/curve_picture.h"
+#include "curves/drawn_plot.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -93,11 +94,8 @@ private:
     struct Curve
     {
         ReadableCurve shown;
+        CurvePicture picture;
         CurveSampler sampler;
-        std::int32_t cx;
-        std::int32_t cy;
-        std::int64_t lastColumn; // -1 or less: the picture has no column
-        std::int64_t lastRow;
         int decimals;
         std::optional<std::vector<NamedColumn>> named;
 
@@ -108,8 +106,6 @@ private:
     std::string reading(Curve &curve, std::int64_t column) const;
     const std::vector<NamedColumn> &namedColumns(Curve &curve) const;
     std::string number(const Curve &curve, long double value) const;
-    // +1 above the picture, -1 below, 0 on it: where the trace puts the scaled value.
-    static int sideOf(const Curve &curve, long double scaled);
 
     std::vector<Curve> curves;
     char separator = '.';
