@@ -1,6 +1,7 @@
 #include "drawing/reading_point.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <optional>
 
@@ -33,38 +34,50 @@ std::optional<kurvalon::ReadingStep> stepOf(const QKeyEvent &key)
     }
 }
 
+const QString idleName = QStringLiteral("Lesepunkt");
+const QString keysHelp = QStringLiteral(
+    "Pfeil links und rechts: eine Spalte, Pos1 und Ende: zum Bildrand, Strg mit Pfeil links und "
+    "rechts: zum vorigen und nächsten benannten Punkt, Pfeil auf und ab: zur vorigen und "
+    "nächsten Kurve");
+
 } // namespace
 
 ReadingPoint::ReadingPoint(QWidget &window)
-    : QWidget(&window)
+    : QObject(&window)
+    , window(window)
+    , points {new QWidget(&window), new QWidget(&window)}
 {
-    setObjectName(QStringLiteral("Lesepunkt"));
-    setAccessibleName(QStringLiteral("Lesepunkt"));
-    setAccessibleDescription(QStringLiteral(
-        "Liest die Kurven: Pfeil links und rechts eine Spalte, Pos1 und Ende zum Bildrand, Strg "
-        "mit Pfeil links und rechts zum vorigen und nächsten benannten Punkt, Pfeil auf und ab "
-        "zur vorigen und nächsten Kurve"));
-    // Focusable for screen readers, but neither by Tab nor when the window is activated (Qt
-    // gives the focus only to Tab-focusable children then): only a key of the reading moves it
-    // here. The mouse goes through to the window.
-    setFocusPolicy(Qt::ClickFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(window.rect());
+    for (QWidget *point : points) {
+        point->setObjectName(idleName);
+        point->setAccessibleName(idleName);
+        // Focusable for screen readers, but neither by Tab nor when the window is activated (Qt
+        // gives the focus only to Tab-focusable children then). The mouse goes through.
+        point->setFocusPolicy(Qt::ClickFocus);
+        point->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    placePoints();
+    points[0]->setAccessibleDescription(keysHelp);
     window.installEventFilter(this);
 }
 
 void ReadingPoint::restart(kurvalon::CurveReading next)
 {
     reading = std::move(next);
-    clearFocus();
-    setAccessibleName(QStringLiteral("Lesepunkt"));
+    // Qt announces every call as a change, so only new texts are set.
+    for (QWidget *point : points) {
+        point->clearFocus();
+        if (point->accessibleName() != idleName)
+            point->setAccessibleName(idleName);
+    }
+    if (points[0]->accessibleDescription() != keysHelp)
+        points[0]->setAccessibleDescription(keysHelp);
 }
 
 bool ReadingPoint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget()) {
+    if (watched == &window) {
         if (event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
+            placePoints();
         if (event->type() == QEvent::KeyPress) {
             if (const auto step = stepOf(*static_cast<QKeyEvent *>(event))) {
                 announce(QString::fromStdString(reading.step(*step)));
@@ -72,15 +85,25 @@ bool ReadingPoint::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
+}
+
+void ReadingPoint::placePoints()
+{
+    // Screen readers take two objects of one role, name and place for one (Orca 43 then says
+    // nothing): the second lies one pixel short of the first, so that a reading said again, at an
+    // edge, is heard again.
+    points[0]->setGeometry(window.rect());
+    points[1]->setGeometry(window.rect().adjusted(0, 0, -1, -1));
 }
 
 void ReadingPoint::announce(const QString &text)
 {
-    // A screen reader speaks a name change only when the name is new to it.
-    if (text == accessibleName())
-        setAccessibleName(QString());
-    setAccessibleName(text);
-    if (!hasFocus())
-        setFocus(Qt::OtherFocusReason);
+    // The first key of a reading gives the first point the focus, with the keys' help; then the
+    // two take turns, and the help is said once.
+    QWidget *const next = points[0]->hasFocus() ? points[1] : points[0];
+    if (next == points[1] && !points[0]->accessibleDescription().isEmpty())
+        points[0]->setAccessibleDescription(QString());
+    next->setAccessibleName(text);
+    next->setFocus(Qt::OtherFocusReason);
 }

@@ -2,24 +2,31 @@
 
 #include "curves/curve_reading.h"
 
-#include <QWidget>
+#include <QObject>
+
+#include <array>
+
+class QWidget;
 
 // The reading point "Lesepunkt" of the drawing window: the keyboard's way to trace the curves
 // for a screen reader. The window's keys move it (Left / Right a column, Home / End to the
 // picture's edges, Ctrl+Left / Ctrl+Right to the previous / next named point, Up / Down to the
-// previous / next curve in drawing order), and each key's reading becomes its accessible name.
+// previous / next curve in drawing order), and each key's reading is announced.
 //
-// Qt 6.4 has no announcement event, so the reading reaches screen readers as a focused object
-// whose name changes: the first key gives it the keyboard focus (a focus event: the reader says
-// the name), every later key changes the name (a name-change event of the focused object, which
-// readers speak). A reading that repeats the name (an edge, no further point) is announced too:
-// the name is emptied first, which readers pass over.
+// Qt 6.4 has no announcement event, and its AT-SPI bridge sends a name change with the object
+// instead of the new name, which screen readers cannot speak (Orca 43 fails on it). What every
+// reader speaks is the name of an object that takes the focus. So the reading point is two
+// accessible children that take turns: each key writes its reading into the name of the one
+// without the focus and gives it the focus (a name change, then a focus event of that child).
+// The first one also says, at the first key of a reading, which keys there are.
 //
-// It is a transparent child over the whole client area: it paints nothing and lets the mouse
+// Both are transparent children over the client area: they paint nothing and let the mouse
 // through, so the picture, the screen and the context menu stay the window's. The window's own
-// keys (Ctrl+C, the menu key) keep working while it has the focus. The picture changing (a plot,
-// "Clear", a geometry change) ends the reading: it gives up the focus and starts again.
-class ReadingPoint : public QWidget
+// keys (Ctrl+C, the menu key) keep working while one has the focus, and neither is reached by
+// Tab or given the focus when the window is activated. The picture changing (a plot, "Clear", a
+// geometry change) ends the reading: the focus goes back to the window, and the next key starts
+// again.
+class ReadingPoint : public QObject
 {
 public:
     explicit ReadingPoint(QWidget &window);
@@ -31,7 +38,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placePoints();
     void announce(const QString &text);
 
+    QWidget &window;
+    std::array<QWidget *, 2> points;
     kurvalon::CurveReading reading;
 };

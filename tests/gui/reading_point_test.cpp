@@ -11,8 +11,8 @@
 #include <QWindow>
 
 #include <ostream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,11 +90,26 @@ protected:
         QTest::keyClick(form2().windowHandle(), key, modifiers);
     }
 
-    QWidget *readingPoint() { return form2().findChild<QWidget *>(QStringLiteral("Lesepunkt")); }
-    std::string readingName()
+    QList<QWidget *> readingPoints()
     {
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(readingPoint());
+        return form2().findChildren<QWidget *>(QStringLiteral("Lesepunkt"));
+    }
+    bool readingHasFocus() { return readingPoints().contains(QApplication::focusWidget()); }
+    // What a screen reader reads: the name of the reading point that has the focus.
+    std::string heardName()
+    {
+        if (!readingHasFocus())
+            return "<the focus is not on the reading point>";
+        QAccessibleInterface *face
+            = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         return face ? face->text(QAccessible::Name).toStdString() : "<none>";
+    }
+    // The reading ended: the window has the focus back, and the points are at rest.
+    void expectAtRest()
+    {
+        EXPECT_FALSE(readingHasFocus());
+        for (QWidget *point : readingPoints())
+            EXPECT_EQ(point->accessibleName(), "Lesepunkt");
     }
 };
 
@@ -104,9 +119,8 @@ TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
 {
     setFields({"0", "0", "1", "0", "-3", "0", "50"}); // x^3 - 3x
     ASSERT_NO_FATAL_FAILURE(plot("Button1"));
-    ASSERT_NE(readingPoint(), nullptr);
-    EXPECT_EQ(readingName(), "Lesepunkt");
-    EXPECT_NE(QApplication::focusWidget(), readingPoint()) << "activation left the focus to it";
+    ASSERT_EQ(readingPoints().size(), 2);
+    expectAtRest();
     const QImage before = form2().picture().image();
     const std::string description = form2().accessibleDescription().toStdString();
 
@@ -115,40 +129,36 @@ TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
     {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        std::vector<Heard> heard;
+        std::string heard;
     };
     const std::string start = "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0";
     const std::string high = "x = -1,00: Hochpunkt bei x = -1, y = 2";
     const std::vector<Key> keys = {
-        // The first key: the name, then the focus, whose event makes a reader say it.
-        {Qt::Key_Right, {}, {{QAccessible::NameChanged, start}, {QAccessible::Focus, start}}},
-        {Qt::Key_Right, {}, {{QAccessible::NameChanged, "x = 0,02: f(x) = -0,06"}}},
-        {Qt::Key_Left, Qt::ControlModifier, {{QAccessible::NameChanged, start.substr(12)}}},
-        {Qt::Key_Left, Qt::ControlModifier, {{QAccessible::NameChanged, high}}},
-        {Qt::Key_Home,
-         {},
-         {{QAccessible::NameChanged, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"}}},
-        // Again at the edge: the same words, announced again through an empty name.
-        {Qt::Key_Left,
-         {},
-         {{QAccessible::NameChanged, ""},
-          {QAccessible::NameChanged, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"}}},
-        {Qt::Key_End,
-         {},
-         {{QAccessible::NameChanged, "x = 5,86: f(x) oberhalb des Bildes, rechter Rand"}}},
+        {Qt::Key_Right, {}, start},
+        {Qt::Key_Right, {}, "x = 0,02: f(x) = -0,06"},
+        {Qt::Key_Left, Qt::ControlModifier, start.substr(12)},
+        {Qt::Key_Left, Qt::ControlModifier, high},
+        {Qt::Key_Home, {}, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"},
+        // Again at the edge: the same words, announced again.
+        {Qt::Key_Left, {}, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"},
+        {Qt::Key_End, {}, "x = 5,86: f(x) oberhalb des Bildes, rechter Rand"},
         {Qt::Key_Up,
          {},
-         {{QAccessible::NameChanged,
-           "f, schwarz, einzige Kurve. x = 5,86: f(x) oberhalb des Bildes, rechter Rand"}}},
+         "f, schwarz, einzige Kurve. x = 5,86: f(x) oberhalb des Bildes, rechter Rand"},
     };
     for (std::size_t i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE("key " + std::to_string(i + 1));
+        QWidget *const before = QApplication::focusWidget();
         press(keys[i].key, keys[i].modifiers);
-        EXPECT_EQ(readingName(), keys[i].heard.back().name);
+        EXPECT_EQ(heardName(), keys[i].heard);
+        EXPECT_NE(QApplication::focusWidget(), before) << "each key moves the focus";
+        // Each key: the reading in the name of the point without the focus, then the focus there,
+        // whose event makes a reader say it.
         if (AccessibilityRecorder::sends()) {
-            EXPECT_EQ(recorder.take(), keys[i].heard);
+            const std::vector<Heard> expected
+                = {{QAccessible::NameChanged, keys[i].heard}, {QAccessible::Focus, keys[i].heard}};
+            EXPECT_EQ(recorder.take(), expected);
         }
-        EXPECT_EQ(QApplication::focusWidget(), readingPoint());
     }
 
     // Ctrl+C still copies the picture, which the keys left as the plot drew it.
@@ -166,29 +176,29 @@ TEST_F(ReadingPointKeys, APlotClearOrResizeEndsTheReading)
     ASSERT_NO_FATAL_FAILURE(plot("Button1"));
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    ASSERT_EQ(readingName(), "x = 0,02: f(x) = -0,06");
+    ASSERT_EQ(heardName(), "x = 0,02: f(x) = -0,06");
 
     // f' over it: the next key starts again at x = 0, on the latest curve.
     ASSERT_NO_FATAL_FAILURE(plot("Button4"));
-    EXPECT_EQ(readingName(), "Lesepunkt");
-    EXPECT_NE(QApplication::focusWidget(), readingPoint());
+    expectAtRest();
     press(Qt::Key_Right);
-    EXPECT_EQ(readingName(), "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3");
+    EXPECT_EQ(heardName(), "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3");
     press(Qt::Key_Up);
-    EXPECT_EQ(readingName(), "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0");
+    EXPECT_EQ(heardName(), "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0");
 
     form2().resize(form2().width() - 100, form2().height());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readingName() == "Lesepunkt"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readingHasFocus(); }));
+    expectAtRest();
     press(Qt::Key_End);
-    EXPECT_EQ(readingName(),
+    EXPECT_EQ(heardName(),
               "f Strich, rot. x = 3,86: f Strich(x) oberhalb des Bildes, rechter Rand");
 
     ASSERT_FALSE(click("Button2").seen); // "Clear"
-    EXPECT_EQ(readingName(), "Lesepunkt");
+    expectAtRest();
     form2().activateWindow();
     ASSERT_TRUE(waitUntilActive(form2()));
     press(Qt::Key_Right);
-    EXPECT_EQ(readingName(), "Keine Kurve gezeichnet");
+    EXPECT_EQ(heardName(), "Keine Kurve gezeichnet");
 }
 
 TEST_F(ReadingPointKeys, FullScreenReadsTheFourCurvesInDrawingOrder)
@@ -205,7 +215,7 @@ TEST_F(ReadingPointKeys, FullScreenReadsTheFourCurvesInDrawingOrder)
     };
     for (const auto &[key, expected] : keys) {
         press(key);
-        EXPECT_EQ(readingName(), expected);
+        EXPECT_EQ(heardName(), expected);
     }
 }
 
