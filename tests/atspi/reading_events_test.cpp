@@ -6,9 +6,10 @@
 // The drawing window's pixels on the screen stay what the plot drew.
 //
 // Run by tests/atspi/run_atspi.sh, which gives it an X server with a window manager, a session
-// bus and an AT-SPI bus of their own; without them it skips. KURVALON_PROGRAM names the program;
-// KURVALON_READINGS, if set, is a file to which the readings are written, one a line, for the
-// screen reader check that runs after it (tests/atspi/orca_check.sh).
+// bus and an AT-SPI bus of their own; without them it skips. KURVALON_PROGRAM names the program.
+// With KURVALON_ORCA_LOG, the debug file of an Orca listening on the same buses
+// (tests/atspi/orca_check.sh), each key also waits until Orca has said its reading ("SPEECH
+// OUTPUT: '...'" in that file), and fails when it does not.
 
 // GoogleTest before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
@@ -27,12 +28,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char **environ;
@@ -147,6 +150,42 @@ std::optional<ScreenRect> extentsOf(AtspiAccessible *object)
     g_free(rect);
     return result;
 }
+
+// Orca's debug file, read as it grows: what Orca decided to speak.
+class SpeechLog
+{
+public:
+    explicit SpeechLog(std::string path)
+        : path(std::move(path))
+    {
+    }
+
+    // Waits until Orca says the text after what was found before.
+    std::optional<Clock::time_point> waitFor(const std::string &text, std::chrono::seconds limit)
+    {
+        const std::string line = "SPEECH OUTPUT: '" + text;
+        std::optional<Clock::time_point> said;
+        spinUntil(
+            [&] {
+                std::ifstream file(path, std::ios::binary);
+                file.seekg(static_cast<std::streamoff>(seen.size()));
+                seen.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+                const std::size_t found = seen.find(line, offset);
+                if (found == std::string::npos)
+                    return false;
+                offset = found + line.size();
+                said = Clock::now();
+                return true;
+            },
+            limit);
+        return said;
+    }
+
+private:
+    std::string path;
+    std::string seen; // the file as far as read
+    std::size_t offset = 0;
+};
 
 // The screen's pixels in the rectangle, as the X server holds them.
 std::vector<unsigned long> screenPixels(Display *display, ScreenRect area)
@@ -300,9 +339,9 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
         {"Up", XK_Up, false, "f, schwarz, einzige Kurve. " + leftEdge},
         {"Down", XK_Down, false, "f, schwarz, einzige Kurve. " + leftEdge},
     };
-    std::ofstream readings;
-    if (const char *file = std::getenv("KURVALON_READINGS"))
-        readings.open(file);
+    std::optional<SpeechLog> orca;
+    if (const char *file = std::getenv("KURVALON_ORCA_LOG"))
+        orca.emplace(file);
     std::vector<double> latencies;
     for (const Key &key : keys) {
         SCOPED_TRACE(key.name);
@@ -335,7 +374,13 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
             std::printf("%-10s %6.2f ms to the focus of \"%s\"; events:%s\n", key.name, ms,
                         key.reading.c_str(), events.c_str());
         }
-        readings << key.reading << '\n';
+        if (orca) {
+            const auto said = orca->waitFor(key.reading, std::chrono::seconds(5));
+            EXPECT_TRUE(said) << "Orca did not say \"" << key.reading << "\"";
+            if (said)
+                std::printf("%-10s %6.2f ms to Orca's speech\n", key.name,
+                            std::chrono::duration<double, std::milli>(*said - sent).count());
+        }
     }
     if (!latencies.empty()) {
         std::sort(latencies.begin(), latencies.end());
