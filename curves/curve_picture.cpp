@@ -80,6 +80,11 @@ CurvePicture::Side CurvePicture::sideOf(long double value) const
     return sideOfSample(value * static_cast<long double>(m_faktor));
 }
 
+bool CurvePicture::onAxis(long double value) const
+{
+    return placeSample(value * static_cast<long double>(m_faktor), m_cy).row == m_cy;
+}
+
 CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
 {
     const std::int32_t row = placeSample(scaled, m_cy).row;
@@ -88,6 +93,20 @@ CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
     if (row > m_lastRow)
         return Side::below;
     return Side::on;
+}
+
+CurvePicture::Side CurvePicture::sideOfEverySample() const
+{
+    if (m_lastColumn < 0)
+        return Side::on;
+    const CurveSampler sampler(m_plot.kind, m_plot.coefficients, m_plot.faktor);
+    const Side first = sideOfSample(sampler.at(static_cast<double>(xAt(0))));
+    if (first == Side::on)
+        return Side::on;
+    for (std::int64_t column = 1; column <= m_lastColumn; ++column)
+        if (sideOfSample(sampler.at(static_cast<double>(xAt(column)))) != first)
+            return Side::on;
+    return first;
 }
 
 // A column from 1 on whose sample is drawn to in the rows 1 .. lastRow - 1: the line comes from

@@ -27,10 +27,15 @@ public:
     enum class Side { above, on, below };
     // Where a value of the curve lies: the row the trace gives the sample value * faktor.
     Side sideOf(long double value) const;
+    // Whether the trace puts the value on the axes' row.
+    bool onAxis(long double value) const;
     // Where the trace puts a sample, the value times faktor as the trace has it.
     Side sideOfSample(long double scaled) const;
     // The column nearest to the abscissa, within the picture's.
     std::int64_t columnOf(long double x) const;
+    // Above or below when the sample of every column lies on that side of the picture (a curve
+    // that passes the picture by on one side); on otherwise, also without columns.
+    Side sideOfEverySample() const;
 
     // Whether the plot has a pixel in the area. Cheaply, if the trace draws to a sample of a
     // column next to one of the abscissas inside the picture; else exactly, by tracing the plot

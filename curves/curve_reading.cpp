@@ -29,11 +29,6 @@ std::string padded(std::string text, int decimals, char separator)
     return text;
 }
 
-const char *whereOff(CurvePicture::Side side)
-{
-    return side == CurvePicture::Side::above ? "oberhalb des Bildes" : "unterhalb des Bildes";
-}
-
 enum class PointKind { zero, maximum, minimum, inflection };
 
 struct NamedPoint
@@ -125,9 +120,8 @@ const std::vector<CurveReading::NamedColumn> &CurveReading::namedColumns(Curve &
                                                                     : "Wendepunkt";
             const long double value = discussionValue(entries, point.x);
             const CurvePicture::Side side = picture.sideOf(value);
-            std::string text = std::string(kindName) + " bei x = " + number(curve, point.x) + ", ";
-            text += side == CurvePicture::Side::on ? "y = " + number(curve, value) : whereOff(side);
-            names.push_back(std::move(text));
+            names.push_back(
+                spokenPoint(kindName, number(curve, point.x), number(curve, value), side));
         }
         std::string text;
         if (zero)
@@ -155,7 +149,7 @@ std::string CurveReading::reading(Curve &curve, std::int64_t column) const
     std::string value = spokenCurveName(plot.kind) + "(x) ";
     value += side == CurvePicture::Side::on
         ? "= " + number(curve, scaled / static_cast<long double>(plot.faktor))
-        : whereOff(side);
+        : spokenSide(side);
 
     std::string text = "x = " + padded(number(curve, x), curve.decimals, separator) + ": ";
     const std::vector<NamedColumn> &named = namedColumns(curve);
@@ -178,7 +172,7 @@ std::string CurveReading::step(ReadingStep step)
 {
     if (curves.empty())
         return noCurve;
-    auto intro = [this](const Curve &curve) {
+    auto intro = [](const Curve &curve) {
         return spokenCurveName(curve.shown.plot.kind) + ", " + colourName(curve.shown.plot.kind);
     };
     auto lastOf

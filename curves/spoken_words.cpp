@@ -35,4 +35,24 @@ std::string spokenNumber(long double value, int decimals, char decimalSeparator)
     return formatFixed(value, decimals, decimalSeparator, Ties::awayFromZero);
 }
 
+std::string spokenSide(CurvePicture::Side side)
+{
+    switch (side) {
+    case CurvePicture::Side::above:
+        return "oberhalb des Bildes";
+    case CurvePicture::Side::below:
+        return "unterhalb des Bildes";
+    case CurvePicture::Side::on:
+        break;
+    }
+    return {};
+}
+
+std::string spokenPoint(const std::string &kinds, const std::string &x, const std::string &y,
+                        CurvePicture::Side side)
+{
+    return kinds + " bei x = " + x + ", "
+        + (side == CurvePicture::Side::on ? "y = " + y : spokenSide(side));
+}
+
 } // namespace kurvalon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curves/curve_model.h"
+#include "curves/curve_picture.h"
 
 #include <cstdint>
 #include <string>
@@ -22,5 +23,15 @@ int pictureDecimals(std::int32_t faktor);
 // The value at that many decimals, ties away from zero, trailing zeros dropped, -0 said "0"
 // (formatFixed): (2.25, 1) -> "2,3", (-0.04, 1) -> "0".
 std::string spokenNumber(long double value, int decimals, char decimalSeparator);
+
+// A point as it is heard: its kind (or kinds), its x and, on the picture, its y; off it, where
+// it lies instead of the y, which may have fifteen digits that the picture cannot show.
+//   ("Tiefpunkt", "0", "-1", on)    -> "Tiefpunkt bei x = 0, y = -1"
+//   ("Hochpunkt", "1", "5", above)  -> "Hochpunkt bei x = 1, oberhalb des Bildes"
+std::string spokenPoint(const std::string &kinds, const std::string &x, const std::string &y,
+                        CurvePicture::Side side);
+
+// "oberhalb des Bildes", "unterhalb des Bildes"; empty on the picture.
+std::string spokenSide(CurvePicture::Side side);
 
 } // namespace kurvalon
