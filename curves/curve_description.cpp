@@ -148,9 +148,9 @@ public:
         for (const PointList *list :
              {&points.zeros, &points.maxima, &points.minima, &points.inflections})
             near.insert(near.end(), list->points().begin(), list->points().end());
-        if (!picture.hasPixel(near)) {
+        if (const CurvePicture::Presence presence = picture.presence(near); !presence.pixel) {
             // Where the curve went, if it passed the picture by on one side.
-            const CurvePicture::Side side = picture.sideOfEverySample();
+            const CurvePicture::Side side = presence.side;
             return side == CurvePicture::Side::on ? "nicht sichtbar"
                                                   : "nicht sichtbar, " + spokenSide(side);
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kurvalon {
 
@@ -16,10 +17,11 @@ namespace {
 class PixelProbe : public DrawingSurface
 {
 public:
-    PixelProbe(const DrawnPlot &plot, PixelArea area)
+    PixelProbe(const DrawnPlot &plot, PixelArea area, std::int64_t lastColumn)
         : width(plot.outerWidth)
         , height(plot.outerHeight)
         , clip(area)
+        , lastColumn(lastColumn)
     {
     }
 
@@ -34,11 +36,13 @@ public:
     void setPenColor(TColor) override { }
     void moveTo(std::int32_t x, std::int32_t y) override
     {
+        note(x, y);
         penX = x;
         penY = y;
     }
     void lineTo(std::int32_t x, std::int32_t y) override
     {
+        note(x, y);
         if (!seen)
             rasterLine(penX, penY, x, y, clip.width, clip.height,
                        [this](std::int32_t, std::int32_t) { seen = true; });
@@ -47,11 +51,24 @@ public:
     }
 
     bool seen = false;
+    // The highest and lowest row of the samples in the picture's columns (each call of the trace
+    // goes to one sample).
+    std::int64_t topRow = std::numeric_limits<std::int64_t>::max();
+    std::int64_t bottomRow = std::numeric_limits<std::int64_t>::min();
 
 private:
+    void note(std::int32_t x, std::int32_t y)
+    {
+        if (x > lastColumn)
+            return;
+        topRow = std::min<std::int64_t>(topRow, y);
+        bottomRow = std::max<std::int64_t>(bottomRow, y);
+    }
+
     std::int32_t width;
     std::int32_t height;
     PixelArea clip;
+    std::int64_t lastColumn;
     std::int32_t penX = 0;
     std::int32_t penY = 0;
 };
@@ -95,20 +112,6 @@ CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
     return Side::on;
 }
 
-CurvePicture::Side CurvePicture::sideOfEverySample() const
-{
-    if (m_lastColumn < 0)
-        return Side::on;
-    const CurveSampler sampler(m_plot.kind, m_plot.coefficients, m_plot.faktor);
-    const Side first = sideOfSample(sampler.at(static_cast<double>(xAt(0))));
-    if (first == Side::on)
-        return Side::on;
-    for (std::int64_t column = 1; column <= m_lastColumn; ++column)
-        if (sideOfSample(sampler.at(static_cast<double>(xAt(column)))) != first)
-            return Side::on;
-    return first;
-}
-
 // A column from 1 on whose sample is drawn to in the rows 1 .. lastRow - 1: the line comes from
 // the column before, and whatever its slope, its pixel next to the end is on the picture.
 bool CurvePicture::drawsInsideAt(const CurveSampler &sampler, std::int64_t column) const
@@ -126,22 +129,28 @@ std::int64_t CurvePicture::columnOf(long double x) const
         column, 0.0L, static_cast<long double>(std::max<std::int64_t>(m_lastColumn, 0))));
 }
 
-bool CurvePicture::hasPixel(std::span<const long double> nearAbscissas) const
+CurvePicture::Presence CurvePicture::presence(std::span<const long double> nearAbscissas) const
 {
     const CurveSampler sampler(m_plot.kind, m_plot.coefficients, m_plot.faktor);
     for (const long double x : nearAbscissas) {
         const std::int64_t column = columnOf(x);
         for (const std::int64_t near : {column - 1, column, column + 1})
             if (drawsInsideAt(sampler, near))
-                return true;
+                return {true, Side::on};
     }
 
-    PixelProbe probe(m_plot, m_area);
+    PixelProbe probe(m_plot, m_area, m_lastColumn);
     PlotState state;
     state.coefficients = m_plot.coefficients;
     state.faktor = m_plot.faktor;
     traceCurve(m_plot.kind, probe, state);
-    return probe.seen;
+    if (probe.seen)
+        return {true, Side::on};
+    if (m_lastColumn >= 0 && probe.bottomRow < 0)
+        return {false, Side::above};
+    if (m_lastColumn >= 0 && probe.topRow > m_lastRow)
+        return {false, Side::below};
+    return {false, Side::on};
 }
 
 } // namespace kurvalon
