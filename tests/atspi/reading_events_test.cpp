@@ -89,19 +89,23 @@ public:
     Listener()
         : listener(atspi_event_listener_new(&Listener::onEvent, this, nullptr))
     {
-        for (const char *type : {"object:state-changed:focused", "focus:", "window:activate",
-                                 "object:property-change:accessible-name"})
+        for (const char *type : types)
             atspi_event_listener_register(listener, type, nullptr);
     }
     ~Listener()
     {
-        atspi_event_listener_deregister(listener, "object:", nullptr);
+        for (const char *type : types)
+            atspi_event_listener_deregister(listener, type, nullptr);
         g_object_unref(listener);
     }
 
     std::vector<Heard> heard;
 
 private:
+    static constexpr const char *types[]
+        = {"object:state-changed:focused", "focus:", "window:activate",
+           "object:property-change:accessible-name"};
+
     static void onEvent(AtspiEvent *event, void *self)
     {
         static_cast<Listener *>(self)->heard.push_back(
@@ -389,6 +393,64 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
     }
     EXPECT_TRUE(screenPixels(display, *picture) == plotted)
         << "the keys changed what the screen shows of the drawing window";
+}
+
+// A field entered with Tab has its whole text selected, and the caret after it: what a screen
+// reader is told is exactly that. (Orca 43 says the text, then all of it but its last character
+// "selected": not from this selection, but because Qt 6.4 reports a line edit's text attributes
+// as empty runs, [offset, offset), by which Orca cuts the line it speaks.)
+TEST_F(ReadingEvents, AFieldEnteredWithTabReportsItsWholeSelection)
+{
+    // A click into Edit1, then six fields on with Tab: Edit7, "10".
+    AtspiAccessible *first = findNamed("text", "Koeffizient a5 von x hoch 5");
+    ASSERT_NE(first, nullptr);
+    const auto place = extentsOf(first);
+    g_object_unref(first);
+    ASSERT_TRUE(place);
+    clickAt(place->x + place->width / 2, place->y + place->height / 2);
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return std::any_of(
+                listener->heard.begin(), listener->heard.end(), [](const Listener::Heard &heard) {
+                    return heard.type == "object:state-changed:focused" && heard.detail1 == 1
+                        && heard.source == "Koeffizient a5 von x hoch 5";
+                });
+        },
+        std::chrono::seconds(5)))
+        << "Edit1 did not get the focus";
+    for (int i = 0; i < 6; ++i)
+        pressKey(XK_Tab, false);
+    AtspiAccessible *field = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            field = findNamed("text", "Faktor: Pixel je Einheit");
+            if (!field)
+                return false;
+            AtspiStateSet *states = atspi_accessible_get_state_set(field);
+            const bool focused = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
+            g_object_unref(states);
+            if (!focused) {
+                g_object_unref(field);
+                field = nullptr;
+            }
+            return focused;
+        },
+        std::chrono::seconds(5)))
+        << "Edit7 did not get the focus";
+    AtspiText *text = atspi_accessible_get_text_iface(field);
+    ASSERT_NE(text, nullptr);
+    gchar *value = atspi_text_get_text(text, 0, -1, nullptr);
+    EXPECT_STREQ(value, "10");
+    g_free(value);
+    EXPECT_EQ(atspi_text_get_caret_offset(text, nullptr), 2);
+    ASSERT_EQ(atspi_text_get_n_selections(text, nullptr), 1);
+    AtspiRange *selection = atspi_text_get_selection(text, 0, nullptr);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->start_offset, 0);
+    EXPECT_EQ(selection->end_offset, 2);
+    g_free(selection);
+    g_object_unref(text);
+    g_object_unref(field);
 }
 
 } // namespace
