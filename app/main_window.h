@@ -34,6 +34,14 @@ public:
     char decimalSeparator() const { return separator; }
     void setDecimalSeparator(char decimalSeparator) { separator = decimalSeparator; }
 
+signals:
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
     // The command handlers. They throw kurvalon::Error; the buttons run them through the guard.
     void Button1Click();
     void Button2Click();
@@ -46,15 +54,6 @@ public:
     void Button11Click();
     void Button12Click();
     void Button5Click();
-
-signals:
-    void closeRequested();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
     void connectButton(QPushButton *button, void (TForm1::*handler)());
     void plot(kurvalon::CurveKind kind);
     void showFormula(kurvalon::CurveKind kind, QLabel *label);

@@ -104,7 +104,6 @@ void DrawingPicture::restartEmpty()
 
 void DrawingPicture::setPenColor(TColor color)
 {
-    pen = color;
     penRgb = rgbOf(color);
 }
 

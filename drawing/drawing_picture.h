@@ -52,7 +52,6 @@ public:
     const QImage &image() const { return backing; }
     // The client size the image was made for, in logical pixels.
     QSize size() const { return logical; }
-    TColor penColor() const { return pen; }
     // What repaint() fills with: the host's button face, or a light one where black is not
     // readable on it (a dark theme).
     QColor background() const;
@@ -83,7 +82,6 @@ private:
     qreal ratio = 1;
     int wholeRatio = 1;
     QSize logical {0, 0};
-    TColor pen = clBlack;
     QRgb penRgb = qRgb(0, 0, 0);
     std::int32_t penX = 0;
     std::int32_t penY = 0;

@@ -5,8 +5,8 @@
 set -euo pipefail
 
 packages=(
-    # compiler and build
-    g++ make cmake ninja-build pkg-config
+    # compiler and build; a compiler cache, so that a second build compiles only what changed
+    g++ make cmake ninja-build pkg-config ccache
     # the toolkit (Widgets, Test, the offscreen and xcb platforms)
     qt6-base-dev libgl-dev
     # tests and benchmarks

@@ -4,6 +4,7 @@
 #include "drawing/drawing_window.h"
 
 #include <QImage>
+#include <QPushButton>
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
@@ -15,16 +16,22 @@ public:
     void open(const QUrl &) override { }
 };
 
-// "FullScreen" end to end with the start-up fields: repaint, the full-screen preset, four
-// readings and four curves into the drawing window's backing image (1024 x 768).
+QPushButton &fullScreenButton(WindowSet &windows)
+{
+    return *windows.form1().findChild<QPushButton *>("Button12");
+}
+
+// "FullScreen" end to end with the start-up fields, clicked as the user does: repaint, the
+// full-screen preset, four readings and four curves into the drawing window's backing image
+// (1024 x 768).
 void BM_FullScreen(benchmark::State &state)
 {
     NoUrlOpener opener;
     WindowSet windows(opener);
     windows.form1().show();
-    windows.form1().Button12Click();
+    fullScreenButton(windows).click();
     for (auto _ : state) {
-        windows.form1().Button12Click();
+        fullScreenButton(windows).click();
         benchmark::ClobberMemory();
     }
 }
@@ -35,7 +42,7 @@ void BM_FullScreenFillOnly(benchmark::State &state)
 {
     NoUrlOpener opener;
     WindowSet windows(opener);
-    windows.form1().Button12Click();
+    fullScreenButton(windows).click();
     const QImage &shown = windows.form2().picture().image();
     QImage image(shown.size(), shown.format());
     for (auto _ : state) {

@@ -115,11 +115,14 @@ TEST_F(CopyPicture, CopyChangesNothingElse)
 
     EXPECT_TRUE(samePixels(form2().picture().image(), before));
     EXPECT_EQ(form2().geometry(), geometry);
-    EXPECT_EQ(form2().picture().penColor(), kurvalon::clRed);
     EXPECT_TRUE(form2().isVisible());
     EXPECT_EQ(fieldTexts(), QStringList({"0", "0", "0", "1", "0", "0", "10"}));
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden), files)
         << "no file is written";
+    // The pen is still f''s red: the next line is.
+    form2().picture().moveTo(1, 1);
+    form2().picture().lineTo(2, 1);
+    EXPECT_EQ(form2().picture().image().pixel(1, 1), qRgb(255, 0, 0));
 }
 
 TEST_F(CopyPicture, CopyOfAClearedWindowIsTheEmptyPicture)

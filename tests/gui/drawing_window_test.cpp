@@ -81,7 +81,6 @@ TEST(DrawingWindow, StartsAsTheStoredDescriptionSays)
     EXPECT_EQ(form.pos(), QPoint(206, 351));
     EXPECT_EQ(form.picture().outerWidth(), 603);
     EXPECT_EQ(form.picture().outerHeight(), 391);
-    EXPECT_EQ(form.picture().penColor(), kurvalon::clBlack);
     EXPECT_EQ(form.picture().image().format(), QImage::Format_RGB32);
 
     mainWindow.show();
@@ -161,9 +160,12 @@ TEST(DrawingWindow, PenColoursAreTheirRgbValues)
         TForm2 form;
         form.picture().setPenColor(c.color);
         drawPath(form, {{1, 1}, {2, 1}});
-        EXPECT_EQ(form.picture().penColor(), c.color);
         EXPECT_EQ(hex(form.picture().image().pixel(1, 1)), hex(c.rgb));
     }
+    // A new window's pen is black.
+    TForm2 form;
+    drawPath(form, {{1, 1}, {2, 1}});
+    EXPECT_EQ(hex(form.picture().image().pixel(1, 1)), hex(qRgb(0, 0, 0)));
 }
 
 TEST(DrawingWindow, PenColourStaysAcrossCommands)
@@ -175,7 +177,6 @@ TEST(DrawingWindow, PenColourStaysAcrossCommands)
     form.picture().setClientWidth(300);
     form.close();
     form.picture().show();
-    EXPECT_EQ(form.picture().penColor(), kurvalon::clGreen);
     drawPath(form, {{3, 4}, {4, 4}});
     EXPECT_EQ(hex(form.picture().image().pixel(3, 4)), hex(qRgb(0, 128, 0)));
 }
