@@ -6,8 +6,10 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QWindow>
 
 #include <ostream>
@@ -160,6 +162,30 @@ TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
             EXPECT_EQ(recorder.take(), expected);
         }
     }
+
+    // The menu key still opens the window's context menu while the reading point has the focus.
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&entries, &poll] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            poll.stop();
+            for (const QAction *action : menu->actions())
+                entries << action->text();
+            menu->close();
+        }
+    });
+    poll.start();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                              form2().mapToGlobal(QPoint()));
+    QCoreApplication::sendEvent(form2().windowHandle(), &menuKey);
+    QTest::qWait(50);
+    poll.stop();
+    EXPECT_EQ(entries, QStringList {QStringLiteral("Bild kopieren\tStrg+C")});
+    // (The offscreen platform leaves the window inactive when a popup closes; a desktop does not.)
+    form2().activateWindow();
+    ASSERT_TRUE(waitUntilActive(form2()));
+    EXPECT_TRUE(readingHasFocus()) << "the window's focus stays on the reading point";
 
     // Ctrl+C still copies the picture, which the keys left as the plot drew it.
     QGuiApplication::clipboard()->clear();
