@@ -103,32 +103,48 @@ const std::vector<CurveReading::NamedColumn> &CurveReading::namedColumns(Curve &
         while (end < found.size() && found[end].column == found[first].column)
             ++end;
         const std::int64_t column = found[first].column;
-        bool zero = false;
-        bool apart = false;
-        std::vector<std::string> names;
+        // As the description names them: the zeros, then the high and low points, then the
+        // inflection points of the column, each kind once with the first point's place; several
+        // of one group are too close for the picture to tell apart (a touching zero is one zero
+        // and one low point, not too close).
+        std::size_t zeros = 0;
+        std::vector<const NamedPoint *> extrema;
+        std::vector<const NamedPoint *> inflections;
         for (std::size_t i = first; i < end; ++i) {
-            const NamedPoint &point = found[i];
-            // Points whose x reads alike are one point of several kinds (a touching zero is also
-            // a low point); others are too close for the picture to tell apart.
-            apart = apart || number(curve, point.x) != number(curve, found[first].x);
-            if (point.kind == PointKind::zero) {
-                zero = true;
-                continue;
-            }
-            const char *kindName = point.kind == PointKind::maximum ? "Hochpunkt"
-                : point.kind == PointKind::minimum                  ? "Tiefpunkt"
-                                                                    : "Wendepunkt";
-            const long double value = discussionValue(entries, point.x);
-            const CurvePicture::Side side = picture.sideOf(value);
-            names.push_back(
-                spokenPoint(kindName, number(curve, point.x), number(curve, value), side));
+            if (found[i].kind == PointKind::zero)
+                ++zeros;
+            else if (found[i].kind == PointKind::inflection)
+                inflections.push_back(&found[i]);
+            else
+                extrema.push_back(&found[i]);
         }
+        std::vector<std::string> names;
+        auto name = [&](const std::vector<const NamedPoint *> &group) {
+            if (group.empty())
+                return;
+            std::string kinds;
+            for (const NamedPoint *point : group) {
+                const char *kind = point->kind == PointKind::maximum ? "Hochpunkt"
+                    : point->kind == PointKind::minimum              ? "Tiefpunkt"
+                                                                     : "Wendepunkt";
+                if (kinds.find(kind) == std::string::npos)
+                    kinds += (kinds.empty() ? "" : " und ") + std::string(kind);
+            }
+            if (group.size() > 1 && kinds.find(" und ") == std::string::npos)
+                kinds = std::to_string(group.size()) + " " + kinds + "e";
+            const long double x = group.front()->x;
+            const long double value = discussionValue(entries, x);
+            names.push_back(
+                spokenPoint(kinds, number(curve, x), number(curve, value), picture.sideOf(value)));
+        };
+        name(extrema);
+        name(inflections);
         std::string text;
-        if (zero)
-            text = "Nullstelle";
-        for (const std::string &name : names)
-            text += (text.empty() ? "" : ", ") + name;
-        if (apart)
+        if (zeros > 0)
+            text = zeros == 1 ? "Nullstelle" : std::to_string(zeros) + " Nullstellen";
+        for (const std::string &named : names)
+            text += (text.empty() ? "" : ", ") + named;
+        if (zeros > 1 || extrema.size() > 1 || inflections.size() > 1)
             text += ", zu dicht beieinander, um sie zu unterscheiden";
         curve.named->push_back({column, std::move(text), names.empty()});
         first = end;

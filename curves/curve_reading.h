@@ -54,8 +54,11 @@ enum class ReadingStep {
 //   first column   -> "x = -6,02: f(x) oberhalb des Bildes, linker Rand"
 //   x^3 - 3x, at x = -1 -> "x = -1,00: Hochpunkt bei x = -1, y = 2"
 //   f' of it       -> "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3"
-// Points of another x that fall into one column are named, then "zu dicht beieinander, um sie zu
-// unterscheiden". Without a traced curve every step says "Keine Kurve gezeichnet".
+// The points of one column are named as the description names them, each kind once; where the
+// column holds several zeros, extrema or inflection points, "zu dicht beieinander, um sie zu
+// unterscheiden" follows (x^2 - 0.01 at 3: "x = 0,0: 2 Nullstellen, Tiefpunkt bei x = 0, y = 0,
+// zu dicht beieinander, um sie zu unterscheiden"). Without a traced curve every step says "Keine
+// Kurve gezeichnet".
 //
 // The first step after the curves were given only starts the reading: at the column nearest
 // x = 0 of the latest curve (Home and End go to their edge, the point jumps start from there).

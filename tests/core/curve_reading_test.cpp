@@ -199,8 +199,14 @@ TEST(CurveReading, PointsTooCloseForOneColumn)
     // x^2 - 0.01 at 3: zeros at -0.1 and 0.1 and the low point at 0 all nearest column 301.
     walk("three points in one column", {normal(F0, f(0, 0, 0, 1, 0, -0.01), 3)},
          {{right,
-           "f, schwarz. x = 0,0: Nullstelle, Tiefpunkt bei x = 0, y = 0, zu dicht beieinander, um "
-           "sie zu unterscheiden",
+           "f, schwarz. x = 0,0: 2 Nullstellen, Tiefpunkt bei x = 0, y = 0, zu dicht "
+           "beieinander, um sie zu unterscheiden",
+           0, 301}});
+    // x^3 - 0.0001x at 10: three zeros, a high and a low point and the inflection point there.
+    walk("a high and a low point in one column", {normal(F0, f(0, 0, 1, 0, -0.0001, 0), 10)},
+         {{right,
+           "f, schwarz. x = 0,0: 3 Nullstellen, Hochpunkt und Tiefpunkt bei x = 0, y = 0, "
+           "Wendepunkt bei x = 0, y = 0, zu dicht beieinander, um sie zu unterscheiden",
            0, 301}});
     // A touching zero is one point of two kinds, not two points.
     walk("a touching zero", {normal(F0, f(0, 0, 0, 1, -2, 1), 50)},
