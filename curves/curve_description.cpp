@@ -2,7 +2,7 @@
 
 #include "curves/curve_picture.h"
 #include "curves/curve_points.h"
-#include "curves/number_format.h"
+#include "curves/spoken_words.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,22 +11,6 @@
 namespace kurvalon {
 
 namespace {
-
-// The names as the button captions write them, primes as apostrophes.
-std::string curveName(CurveKind kind)
-{
-    return "f" + std::string(static_cast<std::size_t>(derivativeOrder(kind)), '\'');
-}
-
-// The fewest decimals that resolve one pixel, 1 / |faktor| units.
-int decimalsFor(std::int32_t faktor)
-{
-    const std::int64_t pixels = std::llabs(std::int64_t {faktor});
-    int decimals = 0;
-    for (std::int64_t power = 1; power < pixels; power *= 10)
-        ++decimals;
-    return decimals;
-}
 
 // "a", "a und b", "a, b und c"; after five, "und weitere".
 std::string listed(const std::vector<std::string> &items, bool more)
@@ -44,26 +28,42 @@ std::string listed(const std::vector<std::string> &items, bool more)
     return text;
 }
 
-// The items of a point list, from the picture's left to its right, neighbours that read alike once.
+constexpr const char *tooClose = "zu dicht beieinander, um sie zu unterscheiden";
+
+// The points of one section, from the picture's left to its right. Points that fall into one
+// pixel column are one item, which says so: the picture cannot tell them apart. Neighbours that
+// read alike are named once.
 class PointTexts
 {
 public:
-    explicit PointTexts(bool leftToRight)
-        : ascending(leftToRight)
+    explicit PointTexts(const CurvePicture &picture)
+        : picture(picture)
     {
     }
 
-    void add(long double x, std::string text) { items.push_back({x, std::move(text)}); }
+    void add(long double x, const char *kind) { items.push_back({x, picture.columnOf(x), kind}); }
 
-    std::vector<std::string> inPictureOrder()
+    // The items, each written by text(first x, the kinds, how many points).
+    template<typename Text> std::vector<std::string> inPictureOrder(Text &&text)
     {
-        std::stable_sort(items.begin(), items.end(), [this](const Item &a, const Item &b) {
+        const bool ascending = picture.faktor() > 0;
+        std::stable_sort(items.begin(), items.end(), [ascending](const Item &a, const Item &b) {
             return ascending ? a.x < b.x : a.x > b.x;
         });
         std::vector<std::string> texts;
-        for (const Item &item : items)
-            if (texts.empty() || texts.back() != item.text)
-                texts.push_back(item.text);
+        for (std::size_t first = 0; first < items.size();) {
+            std::size_t end = first + 1;
+            std::string kinds = items[first].kind;
+            while (end < items.size() && items[end].column == items[first].column) {
+                if (kinds.find(items[end].kind) == std::string::npos)
+                    kinds += std::string(" und ") + items[end].kind;
+                ++end;
+            }
+            std::string item = text(items[first].x, kinds, end - first);
+            if (texts.empty() || texts.back() != item)
+                texts.push_back(std::move(item));
+            first = end;
+        }
         return texts;
     }
 
@@ -71,9 +71,10 @@ private:
     struct Item
     {
         long double x;
-        std::string text;
+        std::int64_t column;
+        const char *kind;
     };
-    bool ascending;
+    const CurvePicture &picture;
     std::vector<Item> items;
 };
 
@@ -83,30 +84,36 @@ public:
     Describer(const DrawnPlot &plot, PixelArea area, char separator)
         : picture(plot, area)
         , polynomial(curveCoefficients(plot.kind, plot.coefficients))
-        , decimals(decimalsFor(plot.faktor))
+        , decimals(pictureDecimals(plot.faktor))
         , separator(separator)
     {
     }
 
-    std::string number(long double value) const { return formatFixed(value, decimals, separator); }
+    std::string number(long double value) const { return spokenNumber(value, decimals, separator); }
 
-    std::string where(long double value) const
+    // A zero's x, and where it lies when off the picture.
+    std::string zero(long double x, std::size_t count) const
     {
-        switch (picture.sideOf(value)) {
-        case CurvePicture::Side::above:
-            return " (oberhalb des Bildes)";
-        case CurvePicture::Side::below:
-            return " (unterhalb des Bildes)";
-        case CurvePicture::Side::on:
-            break;
-        }
-        return "";
+        std::string text = "x = " + number(x);
+        if (const CurvePicture::Side side = picture.sideOf(0); side != CurvePicture::Side::on)
+            text += " (" + spokenSide(side) + ")";
+        if (count > 1)
+            text += " (" + std::to_string(count) + " Nullstellen, " + tooClose + ")";
+        return text;
     }
 
-    std::string point(long double x) const
+    // "Hochpunkt bei x = -1, y = 2"; "Hochpunkt und Tiefpunkt bei ..., zu dicht ..." for points
+    // in one column, "2 Wendepunkte bei ..." where they are of one kind.
+    std::string point(long double x, const std::string &kinds, std::size_t count) const
     {
         const long double y = discussionValue(polynomial.highestFirst(), x);
-        return "(" + number(x) + " | " + number(y) + ")" + where(y);
+        const bool oneKind = kinds.find(" und ") == std::string::npos;
+        const std::string named
+            = count > 1 && oneKind ? std::to_string(count) + " " + kinds + "e" : kinds;
+        std::string text = spokenPoint(named, number(x), number(y), picture.sideOf(y));
+        if (count > 1)
+            text += std::string(", ") + tooClose;
+        return text;
     }
 
     std::string scale() const
@@ -141,39 +148,50 @@ public:
         for (const PointList *list :
              {&points.zeros, &points.maxima, &points.minima, &points.inflections})
             near.insert(near.end(), list->points().begin(), list->points().end());
-        if (!picture.hasPixel(near))
-            return "nicht sichtbar";
+        if (const CurvePicture::Presence presence = picture.presence(near); !presence.pixel) {
+            // Where the curve went, if it passed the picture by on one side.
+            const CurvePicture::Side side = presence.side;
+            return side == CurvePicture::Side::on ? "nicht sichtbar"
+                                                  : "nicht sichtbar, " + spokenSide(side);
+        }
 
+        // A constant on the axes' row looks like f = 0, and is said so.
         if (constant)
-            return entries.back() == 0 ? "liegt auf der x-Achse"
-                                       : "waagerecht bei y = " + number(entries.back());
-        const bool leftToRight = picture.faktor() > 0;
+            return picture.onAxis(entries.back()) ? "liegt auf der x-Achse"
+                                                  : "waagerecht bei y = " + number(entries.back());
 
         std::vector<std::string> sections;
-        PointTexts zeros(leftToRight);
+        PointTexts zeros(picture);
         for (const long double x : points.zeros.points())
-            zeros.add(x, "x = " + number(x) + where(0));
-        if (const auto texts = zeros.inPictureOrder(); !texts.empty())
-            sections.push_back((texts.size() == 1 ? "Nullstelle bei " : "Nullstellen bei ")
-                               + listed(texts, points.zeros.more));
+            zeros.add(x, "Nullstelle");
+        const auto zeroTexts
+            = zeros.inPictureOrder([this](long double x, const std::string &, std::size_t count) {
+                  return zero(x, count);
+              });
+        if (!zeroTexts.empty())
+            sections.push_back((zeroTexts.size() == 1 ? "Nullstelle bei " : "Nullstellen bei ")
+                               + listed(zeroTexts, points.zeros.more));
 
-        PointTexts extrema(leftToRight);
+        auto pointText = [this](long double x, const std::string &kinds, std::size_t count) {
+            return point(x, kinds, count);
+        };
+        PointTexts extrema(picture);
         for (const long double x : points.maxima.points())
-            extrema.add(x, "Hochpunkt " + point(x));
+            extrema.add(x, "Hochpunkt");
         for (const long double x : points.minima.points())
-            extrema.add(x, "Tiefpunkt " + point(x));
-        if (const auto texts = extrema.inPictureOrder(); !texts.empty())
+            extrema.add(x, "Tiefpunkt");
+        if (const auto texts = extrema.inPictureOrder(pointText); !texts.empty())
             sections.push_back(listed(texts, points.maxima.more || points.minima.more));
 
-        PointTexts inflections(leftToRight);
+        PointTexts inflections(picture);
         for (const long double x : points.inflections.points())
-            inflections.add(x, point(x));
-        if (const auto texts = inflections.inPictureOrder(); !texts.empty())
-            sections.push_back((texts.size() == 1 ? "Wendepunkt " : "Wendepunkte ")
-                               + listed(texts, points.inflections.more));
+            inflections.add(x, "Wendepunkt");
+        if (const auto texts = inflections.inPictureOrder(pointText); !texts.empty())
+            sections.push_back(listed(texts, points.inflections.more));
 
+        // The points are sought in the visible range only: it says so first.
         if (sections.empty())
-            return "keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt";
+            return "im sichtbaren Bereich keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt";
         std::string text;
         for (const std::string &section : sections)
             text += (text.empty() ? "" : "; ") + section;
@@ -206,12 +224,12 @@ std::string colourName(CurveKind kind)
 
 CurveDescription describeCurve(const DrawnPlot &plot, PixelArea area, char decimalSeparator)
 {
-    const std::string name = curveName(plot.kind);
+    const std::string name = spokenCurveName(plot.kind);
     // faktor 0 cannot be traced: the axes alone, whatever the report says.
     if (!plot.traced || plot.faktor == 0)
         return {"Achsen, " + name + " nicht gezeichnet", {}};
     const Describer describer(plot, area, decimalSeparator);
-    return {name + " " + colourName(plot.kind) + ": " + describer.facts(), describer.scale()};
+    return {name + ", " + colourName(plot.kind) + ": " + describer.facts(), describer.scale()};
 }
 
 } // namespace kurvalon

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kurvalon {
 
@@ -16,10 +17,11 @@ namespace {
 class PixelProbe : public DrawingSurface
 {
 public:
-    PixelProbe(const DrawnPlot &plot, PixelArea area)
+    PixelProbe(const DrawnPlot &plot, PixelArea area, std::int64_t lastColumn)
         : width(plot.outerWidth)
         , height(plot.outerHeight)
         , clip(area)
+        , lastColumn(lastColumn)
     {
     }
 
@@ -34,11 +36,13 @@ public:
     void setPenColor(TColor) override { }
     void moveTo(std::int32_t x, std::int32_t y) override
     {
+        note(x, y);
         penX = x;
         penY = y;
     }
     void lineTo(std::int32_t x, std::int32_t y) override
     {
+        note(x, y);
         if (!seen)
             rasterLine(penX, penY, x, y, clip.width, clip.height,
                        [this](std::int32_t, std::int32_t) { seen = true; });
@@ -47,11 +51,24 @@ public:
     }
 
     bool seen = false;
+    // The highest and lowest row of the samples in the picture's columns (each call of the trace
+    // goes to one sample).
+    std::int64_t topRow = std::numeric_limits<std::int64_t>::max();
+    std::int64_t bottomRow = std::numeric_limits<std::int64_t>::min();
 
 private:
+    void note(std::int32_t x, std::int32_t y)
+    {
+        if (x > lastColumn)
+            return;
+        topRow = std::min<std::int64_t>(topRow, y);
+        bottomRow = std::max<std::int64_t>(bottomRow, y);
+    }
+
     std::int32_t width;
     std::int32_t height;
     PixelArea clip;
+    std::int64_t lastColumn;
     std::int32_t penX = 0;
     std::int32_t penY = 0;
 };
@@ -77,7 +94,17 @@ long double CurvePicture::xAt(std::int64_t column) const
 
 CurvePicture::Side CurvePicture::sideOf(long double value) const
 {
-    const std::int32_t row = placeSample(value * static_cast<long double>(m_faktor), m_cy).row;
+    return sideOfSample(value * static_cast<long double>(m_faktor));
+}
+
+bool CurvePicture::onAxis(long double value) const
+{
+    return placeSample(value * static_cast<long double>(m_faktor), m_cy).row == m_cy;
+}
+
+CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
+{
+    const std::int32_t row = placeSample(scaled, m_cy).row;
     if (row < 0)
         return Side::above;
     if (row > m_lastRow)
@@ -102,22 +129,28 @@ std::int64_t CurvePicture::columnOf(long double x) const
         column, 0.0L, static_cast<long double>(std::max<std::int64_t>(m_lastColumn, 0))));
 }
 
-bool CurvePicture::hasPixel(std::span<const long double> nearAbscissas) const
+CurvePicture::Presence CurvePicture::presence(std::span<const long double> nearAbscissas) const
 {
     const CurveSampler sampler(m_plot.kind, m_plot.coefficients, m_plot.faktor);
     for (const long double x : nearAbscissas) {
         const std::int64_t column = columnOf(x);
         for (const std::int64_t near : {column - 1, column, column + 1})
             if (drawsInsideAt(sampler, near))
-                return true;
+                return {true, Side::on};
     }
 
-    PixelProbe probe(m_plot, m_area);
+    PixelProbe probe(m_plot, m_area, m_lastColumn);
     PlotState state;
     state.coefficients = m_plot.coefficients;
     state.faktor = m_plot.faktor;
     traceCurve(m_plot.kind, probe, state);
-    return probe.seen;
+    if (probe.seen)
+        return {true, Side::on};
+    if (m_lastColumn >= 0 && probe.bottomRow < 0)
+        return {false, Side::above};
+    if (m_lastColumn >= 0 && probe.topRow > m_lastRow)
+        return {false, Side::below};
+    return {false, Side::on};
 }
 
 } // namespace kurvalon

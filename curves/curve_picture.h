@@ -27,19 +27,35 @@ public:
     enum class Side { above, on, below };
     // Where a value of the curve lies: the row the trace gives the sample value * faktor.
     Side sideOf(long double value) const;
+    // Whether the trace puts the value on the axes' row.
+    bool onAxis(long double value) const;
+    // Where the trace puts a sample, the value times faktor as the trace has it.
+    Side sideOfSample(long double scaled) const;
+    // The column nearest to the abscissa, within the picture's.
+    std::int64_t columnOf(long double x) const;
 
     // Whether the plot has a pixel in the area. Cheaply, if the trace draws to a sample of a
     // column next to one of the abscissas inside the picture; else exactly, by tracing the plot
     // again and clipping its lines as the drawing window does (the cost of one trace of W + 1
     // columns, some 20 microseconds at full screen).
-    bool hasPixel(std::span<const long double> nearAbscissas) const;
+    bool hasPixel(std::span<const long double> nearAbscissas) const
+    {
+        return presence(nearAbscissas).pixel;
+    }
+    // The same, and for a plot without a pixel, where it went: above or below when the sample of
+    // every column of the picture lies on that side (it passes the picture by), on otherwise. The
+    // trace that proves there is no pixel finds that too.
+    struct Presence
+    {
+        bool pixel;
+        Side side;
+    };
+    Presence presence(std::span<const long double> nearAbscissas) const;
 
 private:
     // Whether the trace draws a line to the sample of this column that leaves a pixel on the
     // picture.
     bool drawsInsideAt(const CurveSampler &sampler, std::int64_t column) const;
-    // The column nearest to the abscissa, within the picture's.
-    std::int64_t columnOf(long double x) const;
 
     DrawnPlot m_plot;
     PixelArea m_area;

@@ -64,4 +64,13 @@ std::string DrawingRecord::text() const
     return text;
 }
 
+CurveReading DrawingRecord::reading() const
+{
+    std::vector<ReadableCurve> curves;
+    curves.reserve(entries.size());
+    for (const Entry &entry : entries)
+        curves.push_back({entry.plot, entry.kept});
+    return CurveReading(std::move(curves), separator);
+}
+
 } // namespace kurvalon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curves/curve_description.h"
+#include "curves/curve_reading.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,14 +26,15 @@ namespace kurvalon {
 // The text: the descriptions in drawing order, joined by ". "; after each run of curves with one
 // scale and visible range, that scale, once (see describeCurve):
 //   erased                       -> "leer"
-//   x^2 - 1 at 50, normal preset -> "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt
-//                                    (0 | -1). 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis
-//                                    5,86"
-//   f' then f of x at 10         -> "f' rot: waagerecht bei y = 1. f schwarz: Nullstelle bei
-//                                    x = 0. 1 Einheit = 10 Pixel, sichtbar von x = -30,1 bis 29,3"
-//   f at 10, then f at 5         -> "f schwarz: .... 1 Einheit = 10 Pixel, sichtbar von ... .
-//                                    f schwarz: .... 1 Einheit = 5 Pixel, sichtbar von ..."
-//   ten distinct curves          -> "2 ältere Kurven, nicht beschrieben. f schwarz: ..." and the
+//   x^2 - 1 at 50, normal preset -> "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt
+//                                    bei x = 0, y = -1. 1 Einheit = 50 Pixel, sichtbar von
+//                                    x = -6,02 bis 5,86"
+//   f' then f of x at 10         -> "f Strich, rot: waagerecht bei y = 1. f, schwarz: Nullstelle
+//                                    bei x = 0. 1 Einheit = 10 Pixel, sichtbar von x = -30,1 bis
+//                                    29,3"
+//   f at 10, then f at 5         -> "f, schwarz: .... 1 Einheit = 10 Pixel, sichtbar von ... .
+//                                    f, schwarz: .... 1 Einheit = 5 Pixel, sichtbar von ..."
+//   ten distinct curves          -> "2 ältere Kurven, nicht beschrieben. f, schwarz: ..." and the
 //                                    last eight
 class DrawingRecord
 {
@@ -47,6 +49,9 @@ public:
     void plotDrawn(const DrawnPlot &plot, char decimalSeparator);
 
     std::string text() const;
+    // A reading point over the described curves, in drawing order, with what of each is still on
+    // the window and the separator of the text.
+    CurveReading reading() const;
 
 private:
     struct Entry

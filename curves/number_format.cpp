@@ -33,6 +33,8 @@ struct ScaledValue
 {
     std::uint64_t floor = 0;
     bool roundUp = false;
+    // What was cut off is exactly one half (set by scaleSmall only, for formatFixed's ties).
+    bool tie = false;
 };
 
 // The rounding direction of a quotient from what was cut off: the first cut digit (or bit)
@@ -173,7 +175,7 @@ ScaledValue scaleSmall(std::uint64_t significand, int exponent, int scale)
     const auto quotient = static_cast<std::uint64_t>(product >> cut);
     const uint128 remainder = product & ((uint128 {1} << cut) - 1);
     const uint128 half = uint128 {1} << (cut - 1);
-    return {quotient, roundsUp(remainder > half, remainder == half, quotient)};
+    return {quotient, roundsUp(remainder > half, remainder == half, quotient), remainder == half};
 }
 
 // Tiny magnitudes (scale above 27): the exact product significand * 5^scale, then the binary
@@ -344,7 +346,7 @@ std::string formatNumber(long double value, char decimalSeparator)
     return text;
 }
 
-std::string formatFixed(long double value, int decimals, char decimalSeparator)
+std::string formatFixed(long double value, int decimals, char decimalSeparator, Ties ties)
 {
     if (!std::isfinite(value)) {
         return {};
@@ -366,7 +368,8 @@ std::string formatFixed(long double value, int decimals, char decimalSeparator)
     const long double fraction = std::frexp(magnitude, &binaryExponent);
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
     const ScaledValue scaled = scaleSmall(significand, binaryExponent - 64, decimals);
-    const std::uint64_t units = scaled.floor + (scaled.roundUp ? 1U : 0U);
+    const bool up = scaled.roundUp || (ties == Ties::awayFromZero && scaled.tie);
+    const std::uint64_t units = scaled.floor + (up ? 1U : 0U);
     if (units == 0) {
         return "0";
     }

@@ -17,13 +17,20 @@ namespace kurvalon {
 // doubles is, gives the empty text.
 std::string formatNumber(long double value, char decimalSeparator);
 
-// The value rounded to a number of decimal places (0 to 15), to nearest with ties to even on the
-// exact value; trailing zeros of the fraction and a fraction of zeros are dropped, and a value
-// that rounds to zero is "0", without a sign. No digit beyond the 15th significant one is made up:
-// a magnitude from 10^(15 - decimals) on is written by formatNumber instead.
+// How formatFixed rounds a value that lies exactly halfway: to the even neighbour, as the
+// arithmetic does, or away from zero, as taught in school and as the spoken texts say it.
+enum class Ties { toEven, awayFromZero };
+
+// The value rounded to a number of decimal places (0 to 15), to nearest with ties as asked (to
+// even unless told otherwise) on the exact value; trailing zeros of the fraction and a fraction of
+// zeros are dropped, and a value that rounds to zero is "0", without a sign. No digit beyond the
+// 15th significant one is made up: a magnitude from 10^(15 - decimals) on is written by
+// formatNumber instead.
 //   (2.25, 1) -> "2,2"   (2.35, 1) -> "2,4"   (-0.04, 1) -> "0"   (3, 2) -> "3"
 //   (-6.02, 2) -> "-6,02"   (123456.789, 10) -> "123456,789"   (1e20, 0) -> "1E20"
+//   away from zero: (2.25, 1) -> "2,3"   (-2.5, 0) -> "-3"   (2.35, 1) -> "2,4"
 // A non-finite value gives the empty text, as formatNumber does.
-std::string formatFixed(long double value, int decimals, char decimalSeparator);
+std::string formatFixed(long double value, int decimals, char decimalSeparator,
+                        Ties ties = Ties::toEven);
 
 } // namespace kurvalon

@@ -1,6 +1,7 @@
 #include "drawing/drawing_window.h"
 
 #include "drawing/device_pixels.h"
+#include "drawing/reading_point.h"
 #include "placement/frame_place.h"
 #include "ui_drawing_window.h"
 
@@ -61,6 +62,7 @@ TForm2::TForm2(QWidget *parent)
     , host(std::make_unique<Host>(*this))
     , drawing(*host)
     , place(new FramePlace(*this))
+    , readingPoint(new ReadingPoint(*this))
 {
     Ui::TForm2 ui;
     ui.setupUi(this);
@@ -85,6 +87,7 @@ void TForm2::describe(const kurvalon::DrawingRecord &shown)
     const QString text = QString::fromStdString(shown.text());
     if (text != accessibleDescription())
         setAccessibleDescription(text);
+    readingPoint->restart(shown.reading());
 }
 
 void TForm2::paintEvent(QPaintEvent *event)

@@ -10,12 +10,16 @@
 // (picture(), the DrawingSurface), paints it 1:1 in device pixels, tells it of every change of
 // size, device pixel ratio and showing, and keeps the accessible description of what it shows.
 //
+// The arrow keys, Home and End move a reading point along the curves for screen readers
+// (ReadingPoint); nothing on the screen changes.
+//
 // Ctrl+C (the platform's copy key) and the context menu's "Bild kopieren" (right click or the
 // menu key) put the picture, at device resolution, on the clipboard.
 //
 // It is always a top-level window, also when created with a parent: with the main window as
 // parent it is a transient window of it (one taskbar entry). A close request only hides it.
 class FramePlace;
+class ReadingPoint;
 
 class TForm2 : public QWidget
 {
@@ -44,4 +48,6 @@ private:
     std::unique_ptr<Host> host;
     kurvalon::DrawingPicture drawing;
     FramePlace *place; // owned by the window, as its child
+    ReadingPoint
+        *readingPoint; // the keys' reading of the curves (drawing/reading_point.h), a child
 };

@@ -1,14 +1,15 @@
 // describeCurve, and the record around it, with random coefficients, faktor, outer size (each
 // side within +-5000) and area (up to 5000 x 5000). Checked: no crash, no hang, a bounded text of
-// the curve's name and colour; "nicht sichtbar" exactly when a trace of the plot rasterized into
-// the area leaves no pixel there (the description decides most curves from a few samples, so this
-// holds the shortcut to the exact answer); every abscissa it names lies within its visible range;
-// and the record of many plots, resizes included, stays bounded.
+// the curve's name and colour; "nicht sichtbar" (and where) exactly when a trace of the plot
+// rasterized into the area leaves no pixel there (the description decides most curves from a few
+// samples, so this holds the shortcut to the exact answer); every abscissa it names lies within its
+// visible range; and the record of many plots, resizes included, stays bounded.
 
 #include "curves/curve_description.h"
 #include "curves/drawing_description.h"
 #include "curves/line_raster.h"
 #include "curves/plotter.h"
+#include "curves/spoken_words.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzzed_coefficient.h"
 #include "tests/core/recording_surface.h"
@@ -115,8 +116,7 @@ void checkOne(const kurvalon::DrawnPlot &plot, kurvalon::PixelArea area)
     const std::string context = where(plot, area);
     const CurveDescription described = describeCurve(plot, area, ',');
     const std::string &curve = described.curve;
-    const std::string name
-        = "f" + std::string(static_cast<std::size_t>(derivativeOrder(plot.kind)), '\'');
+    const std::string name = spokenCurveName(plot.kind);
     if (curve.size() > 1500 || described.scale.size() > 200)
         fail("a bounded text", context + ": " + curve + " / " + described.scale);
 
@@ -125,10 +125,12 @@ void checkOne(const kurvalon::DrawnPlot &plot, kurvalon::PixelArea area)
             fail("a plot without trace is its axes alone", context + ": " + curve);
         return;
     }
-    const std::string head = name + " " + colourName(plot.kind) + ": ";
+    const std::string head = name + ", " + colourName(plot.kind) + ": ";
     if (curve.rfind(head, 0) != 0)
         fail("the curve's name and colour come first", context + ": " + curve);
-    const bool invisible = curve == head + "nicht sichtbar";
+    const bool invisible = curve == head + "nicht sichtbar"
+        || curve == head + "nicht sichtbar, oberhalb des Bildes"
+        || curve == head + "nicht sichtbar, unterhalb des Bildes";
     if (invisible == tracedPixelIn(plot, area))
         fail(invisible ? "\"nicht sichtbar\" only without a pixel in the area"
                        : "a curve without a pixel in the area is \"nicht sichtbar\"",
@@ -140,10 +142,7 @@ void checkOne(const kurvalon::DrawnPlot &plot, kurvalon::PixelArea area)
         return;
     const long double low = std::min(range[0], rangeEnd[0]);
     const long double high = std::max(range[0], rangeEnd[0]);
-    std::vector<long double> abscissas = numbersAfter(curve, "x = ");
-    for (const long double x : numbersAfter(curve, "("))
-        abscissas.push_back(x);
-    for (const long double x : abscissas)
+    for (const long double x : numbersAfter(curve, "x = "))
         if (!(x >= low && x <= high))
             fail("every point named lies within the visible range",
                  context + ": " + curve + " / " + described.scale);

@@ -27,6 +27,11 @@ packages=(
     qt6-gtk-platformtheme
     # desktop integration checks, the Debian package and its checker
     desktop-file-utils appstream dpkg-dev file lintian
+    # the drawing window's reading point with screen readers: the AT-SPI bus, its client library
+    # and XTEST for the listener test, a session bus, and Orca speaking through
+    # speech-dispatcher's silent dummy module
+    at-spi2-core libatspi2.0-dev libxtst-dev dbus orca speech-dispatcher
+    speech-dispatcher-audio-plugins
     "$@" # extra packages named by the caller
 )
 

@@ -44,84 +44,100 @@ TEST(DescribeCurve, NamesWhatThePictureShowsOfTheCurve)
     using enum CurveKind;
     const std::vector<Case> cases = {
         {"x^2 - 1", F0, f(0, 0, 0, 1, 0, -1), 50,
-         "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1)"},
+         "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1"},
         {"x^3 - 3x", F0, f(0, 0, 1, 0, -3, 0), 50,
-         "f schwarz: Nullstellen bei x = -1,73, x = 0 und x = 1,73; Hochpunkt (-1 | 2) und "
-         "Tiefpunkt (1 | -2); Wendepunkt (0 | 0)"},
+         "f, schwarz: Nullstellen bei x = -1,73, x = 0 und x = 1,73; Hochpunkt bei x = -1, y = 2 "
+         "und "
+         "Tiefpunkt bei x = 1, y = -2; Wendepunkt bei x = 0, y = 0"},
         // (x + 2)(x + 1) x (x - 1)(x - 2): extrema at x^2 = (15 +- sqrt 145) / 10, inflections at
         // 0 and +-sqrt 1.5. The low point at 1.64 lies at row 195 + 182, below the client area.
         {"a quintic with five zeros", F0, f(1, 0, -5, 0, 4, 0), 50,
-         "f schwarz: Nullstellen bei x = -2, x = -1, x = 0, x = 1 und x = 2; Hochpunkt "
-         "(-1,64 | 3,63), Tiefpunkt (-0,54 | -1,42), Hochpunkt (0,54 | 1,42) und Tiefpunkt "
-         "(1,64 | -3,63) (unterhalb des Bildes); Wendepunkte (-1,22 | 1,53), (0 | 0) und "
-         "(1,22 | -1,53)"},
+         "f, schwarz: Nullstellen bei x = -2, x = -1, x = 0, x = 1 und x = 2; Hochpunkt bei "
+         "x = -1,64, y = 3,63, Tiefpunkt bei x = -0,54, y = -1,42, Hochpunkt bei x = 0,54, "
+         "y = 1,42 und Tiefpunkt bei x = 1,64, unterhalb des Bildes; Wendepunkt bei x = -1,22, "
+         "y = 1,53, Wendepunkt bei x = 0, y = 0 und Wendepunkt bei x = 1,22, y = -1,53"},
         {"a double zero touches the axis and counts once", F0, f(0, 0, 0, 1, -2, 1), 50,
-         "f schwarz: Nullstelle bei x = 1; Tiefpunkt (1 | 0)"},
+         "f, schwarz: Nullstelle bei x = 1; Tiefpunkt bei x = 1, y = 0"},
         // The doubles of 0.2 and 0.01 make the minimum -9e-19 instead of 0: within their
         // precision, one touching zero.
         {"a double zero typed in decimals", F0, f(0, 0, 0, 1, -0.2, 0.01), 100,
-         "f schwarz: Nullstelle bei x = 0,1; Tiefpunkt (0,1 | 0)"},
+         "f, schwarz: Nullstelle bei x = 0,1; Tiefpunkt bei x = 0,1, y = 0"},
         {"a triple zero is a saddle: an inflection, no extremum", F0, f(0, 0, 1, 0, 0, 0), 10,
-         "f schwarz: Nullstelle bei x = 0; Wendepunkt (0 | 0)"},
-        {"two zeros closer than a tenth read as one", F0, f(0, 0, 0, 1, 0.002, 0), 10,
-         "f schwarz: Nullstelle bei x = 0; Tiefpunkt (0 | 0)"},
-        {"a line", F0, f(0, 0, 0, 0, 2, -1), 10, "f schwarz: Nullstelle bei x = 0,5"},
+         "f, schwarz: Nullstelle bei x = 0; Wendepunkt bei x = 0, y = 0"},
+        // Zeros at 0 and -0.002 and the low point between them, all in column 301.
+        {"two zeros in one pixel column are said to be too close", F0, f(0, 0, 0, 1, 0.002, 0), 10,
+         "f, schwarz: Nullstelle bei x = 0 (2 Nullstellen, zu dicht beieinander, um sie zu "
+         "unterscheiden); Tiefpunkt bei x = 0, y = 0"},
+        // x^3 - 0.0001 x at 10: the extrema at +-0.0058 in column 301, the inflection point too.
+        {"a high and a low point in one pixel column", F0, f(0, 0, 1, 0, -0.0001, 0), 10,
+         "f, schwarz: Nullstelle bei x = 0 (3 Nullstellen, zu dicht beieinander, um sie zu "
+         "unterscheiden); Hochpunkt und Tiefpunkt bei x = 0, y = 0, zu dicht beieinander, um sie "
+         "zu unterscheiden; Wendepunkt bei x = 0, y = 0"},
+        // 0.04 at 10 lies on the axes' row, like f = 0.
+        {"a constant on the axis", F0, f(0, 0, 0, 0, 0, 0.04), 10,
+         "f, schwarz: liegt auf der x-Achse"},
+        // 0.25 at 10: said half away from zero, as at school.
+        {"a constant halfway between two tenths", F0, f(0, 0, 0, 0, 0, 0.25), 10,
+         "f, schwarz: waagerecht bei y = 0,3"},
+        {"a line", F0, f(0, 0, 0, 0, 2, -1), 10, "f, schwarz: Nullstelle bei x = 0,5"},
         {"a line whose zero lies beyond the edge", F0, f(0, 0, 0, 0, 1, -40), 10,
-         "f schwarz: keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt"},
-        {"a constant", F0, f(0, 0, 0, 0, 0, 2), 10, "f schwarz: waagerecht bei y = 2"},
-        {"f = 0", F0, f(0, 0, 0, 0, 0, 0), 10, "f schwarz: liegt auf der x-Achse"},
-        {"entirely above the window", F0, f(0, 0, 0, 1, 0, 100), 10, "f schwarz: nicht sichtbar"},
+         "f, schwarz: im sichtbaren Bereich keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt"},
+        {"a constant", F0, f(0, 0, 0, 0, 0, 2), 10, "f, schwarz: waagerecht bei y = 2"},
+        {"f = 0", F0, f(0, 0, 0, 0, 0, 0), 10, "f, schwarz: liegt auf der x-Achse"},
+        {"entirely above the window", F0, f(0, 0, 0, 1, 0, 100), 10,
+         "f, schwarz: nicht sichtbar, oberhalb des Bildes"},
         // Columns 0 .. 594 show x = -6.02 .. 5.86: edges included, beyond them not.
         {"a zero on the right edge", F0, f(0, 0, 0, 0, 1, -5.86), 50,
-         "f schwarz: Nullstelle bei x = 5,86"},
+         "f, schwarz: Nullstelle bei x = 5,86"},
         {"a zero just beyond the right edge", F0, f(0, 0, 0, 0, 1, -5.88), 50,
-         "f schwarz: keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt"},
+         "f, schwarz: im sichtbaren Bereich keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt"},
         {"a zero on the left edge", F0, f(0, 0, 0, 0, 1, 6.02), 50,
-         "f schwarz: Nullstelle bei x = -6,02"},
+         "f, schwarz: Nullstelle bei x = -6,02"},
         {"a zero just beyond the left edge", F0, f(0, 0, 0, 0, 1, 6.04), 50,
-         "f schwarz: keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt"},
+         "f, schwarz: im sichtbaren Bereich keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt"},
         {"a high point above the picture", F0, f(0, 0, 0, -1, 0, 5), 50,
-         "f schwarz: Nullstellen bei x = -2,24 und x = 2,24; Hochpunkt (0 | 5) (oberhalb des "
-         "Bildes)"},
+         "f, schwarz: Nullstellen bei x = -2,24 und x = 2,24; Hochpunkt bei x = 0, oberhalb des "
+         "Bildes"},
         {"a low point below the picture", F0, f(0, 0, 0, 1, 0, -10), 50,
-         "f schwarz: Nullstellen bei x = -3,16 und x = 3,16; Tiefpunkt (0 | -10) (unterhalb des "
-         "Bildes)"},
+         "f, schwarz: Nullstellen bei x = -3,16 und x = 3,16; Tiefpunkt bei x = 0, unterhalb des "
+         "Bildes"},
         // Turned by 180 degrees: the lists run from the left edge, x = 6.02, and what lies
         // below the axis is shown above it.
         {"negative faktor", F0, f(0, 0, 0, 1, 0, -10), -50,
-         "f schwarz: Nullstellen bei x = 3,16 und x = -3,16; Tiefpunkt (0 | -10) (oberhalb des "
-         "Bildes)"},
+         "f, schwarz: Nullstellen bei x = 3,16 und x = -3,16; Tiefpunkt bei x = 0, oberhalb des "
+         "Bildes"},
         // Zero at -0.597, inflection point at (-0.437 | 0.254).
         {"the start-up fields at faktor 10: one decimal", F0, f(1, 1, 1, 1, 2, 1), 10,
-         "f schwarz: Nullstelle bei x = -0,6; Wendepunkt (-0,4 | 0,3)"},
+         "f, schwarz: Nullstelle bei x = -0,6; Wendepunkt bei x = -0,4, y = 0,3"},
         {"the start-up fields at faktor 1: no decimals, -0 is 0", F0, f(1, 1, 1, 1, 2, 1), 1,
-         "f schwarz: Nullstelle bei x = -1; Wendepunkt (0 | 0)"},
+         "f, schwarz: Nullstelle bei x = -1; Wendepunkt bei x = 0, y = 0"},
         {"faktor 3: one decimal", F0, f(0, 0, 0, 1, 0, -2), 3,
-         "f schwarz: Nullstellen bei x = -1,4 und x = 1,4; Tiefpunkt (0 | -2)"},
+         "f, schwarz: Nullstellen bei x = -1,4 und x = 1,4; Tiefpunkt bei x = 0, y = -2"},
         {"faktor 1000: three decimals", F0, f(0, 0, 0, 1, 0, -0.01), 1000,
-         "f schwarz: Nullstellen bei x = -0,1 und x = 0,1; Tiefpunkt (0 | -0,01)"},
+         "f, schwarz: Nullstellen bei x = -0,1 und x = 0,1; Tiefpunkt bei x = 0, y = -0,01"},
         {"f' of x^3 - 3x", F1, f(0, 0, 1, 0, -3, 0), 50,
-         "f' rot: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -3)"},
-        {"f'' of x^3 - 3x", F2, f(0, 0, 1, 0, -3, 0), 50, "f'' türkis: Nullstelle bei x = 0"},
+         "f Strich, rot: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -3"},
+        {"f'' of x^3 - 3x", F2, f(0, 0, 1, 0, -3, 0), 50,
+         "f zwei Strich, türkis: Nullstelle bei x = 0"},
         {"f''' of x^3 - 3x is 6, at row 195 - 300", F3, f(0, 0, 1, 0, -3, 0), 50,
-         "f''' grün: nicht sichtbar"},
+         "f drei Strich, grün: nicht sichtbar, oberhalb des Bildes"},
         // Products beyond the double range: f''' is 6e309 x^2, its derivative 1.2e310 x.
         {"f''' of 1e308 x^5", F3, f(1e308, 0, 0, 0, 0, 0), 10,
-         "f''' grün: Nullstelle bei x = 0; Tiefpunkt (0 | 0)"},
+         "f drei Strich, grün: Nullstelle bei x = 0; Tiefpunkt bei x = 0, y = 0"},
         // f'' = 2e309 x^3 - 6e308 x: zeros at 0 and +-sqrt 0.3, extrema of value 4e308 / sqrt 10.
         {"f'' of 1e308 (x^5 - x^3)", F2, f(1e308, 0, -1e308, 0, 0, 0), 50,
-         "f'' türkis: Nullstellen bei x = -0,55, x = 0 und x = 0,55; Hochpunkt "
-         "(-0,32 | 1,26491106406735E308) (oberhalb des Bildes) und Tiefpunkt "
-         "(0,32 | -1,26491106406735E308) (unterhalb des Bildes); Wendepunkt (0 | 0)"},
+         "f zwei Strich, türkis: Nullstellen bei x = -0,55, x = 0 und x = 0,55; Hochpunkt "
+         "bei x = -0,32, oberhalb des Bildes und Tiefpunkt "
+         "bei x = 0,32, unterhalb des Bildes; Wendepunkt bei x = 0, y = 0"},
         {"the largest double times x^5", F0, f(DBL_MAX, 0, 0, 0, 0, 0), 10,
-         "f schwarz: Nullstelle bei x = 0; Wendepunkt (0 | 0)"},
+         "f, schwarz: Nullstelle bei x = 0; Wendepunkt bei x = 0, y = 0"},
         // Its zeros at +-0.32 fall between columns, and every sample lies beyond the band.
         {"too steep for any sample to land in the band", F3, f(DBL_MAX, 0, -DBL_MAX, 0, 0, 0), 50,
-         "f''' grün: nicht sichtbar"},
+         "f drei Strich, grün: nicht sichtbar"},
         // x^5 - 263.936: the zero at 3.05 lies between the columns at 3.0 and 3.1, whose values
         // are -21 and +22 units, both beyond the band of 19.5.
         {"a zero where the curve jumps over the band", F0, f(1, 0, 0, 0, 0, -263.9363440625), 10,
-         "f schwarz: nicht sichtbar"},
+         "f, schwarz: nicht sichtbar"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,24 +162,25 @@ TEST(DescribeCurve, SaysWhatTheTraceDrawsAtTheBoundaryRows)
         std::string ending;
     };
     const std::vector<Case> cases = {
-        {"a high point on the top row", f(0, 0, 0, -1, 0, 97.5), 0, "Hochpunkt (0 | 97,5)"},
+        {"a high point on the top row", f(0, 0, 0, -1, 0, 97.5), 0,
+         "Hochpunkt bei x = 0, y = 97,5"},
         {"a high point half a pixel lower goes to the even 194", f(0, 0, 0, -1, 0, 97.25), 1,
-         "Hochpunkt (0 | 97,2)"},
+         "Hochpunkt bei x = 0, y = 97,3"},
         {"a high point half a pixel higher goes to the even 196, above", f(0, 0, 0, -1, 0, 97.75),
-         -1, "Hochpunkt (0 | 97,8) (oberhalb des Bildes)"},
-        {"a low point on the last row", f(0, 0, 0, 1, 0, -84), 363, "Tiefpunkt (0 | -84)"},
+         -1, "Hochpunkt bei x = 0, oberhalb des Bildes"},
+        {"a low point on the last row", f(0, 0, 0, 1, 0, -84), 363, "Tiefpunkt bei x = 0, y = -84"},
         {"a low point half a pixel lower goes to the even -168, on the last row",
-         f(0, 0, 0, 1, 0, -84.25), 363, "Tiefpunkt (0 | -84,2)"},
+         f(0, 0, 0, 1, 0, -84.25), 363, "Tiefpunkt bei x = 0, y = -84,3"},
         {"a low point a pixel lower, below", f(0, 0, 0, 1, 0, -84.5), 364,
-         "Tiefpunkt (0 | -84,5) (unterhalb des Bildes)"},
+         "Tiefpunkt bei x = 0, unterhalb des Bildes"},
         {"a low point one and a half pixels lower goes to the even -170, below",
-         f(0, 0, 0, 1, 0, -84.75), 365, "Tiefpunkt (0 | -84,8) (unterhalb des Bildes)"},
+         f(0, 0, 0, 1, 0, -84.75), 365, "Tiefpunkt bei x = 0, unterhalb des Bildes"},
         {"a constant on the top row", f(0, 0, 0, 0, 0, 97.5), 0, "waagerecht bei y = 97,5"},
         {"a constant half a pixel higher, above the band", f(0, 0, 0, 0, 0, 97.75), -1,
-         "nicht sichtbar"},
-        {"a constant on the last row", f(0, 0, 0, 0, 0, -84.25), 363, "waagerecht bei y = -84,2"},
+         "nicht sichtbar, oberhalb des Bildes"},
+        {"a constant on the last row", f(0, 0, 0, 0, 0, -84.25), 363, "waagerecht bei y = -84,3"},
         {"a constant in the band below the client area", f(0, 0, 0, 0, 0, -84.5), 364,
-         "nicht sichtbar"},
+         "nicht sichtbar, unterhalb des Bildes"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,16 +270,16 @@ TEST(DescribeCurve, AGeometryWithoutPicture)
 {
     const CoefficientSet line = f(0, 0, 0, 0, 1, 0);
     EXPECT_EQ(describeCurve({CurveKind::F0, line, 10, -5, 391, true}, normalClient, ',').curve,
-              "f schwarz: nicht sichtbar");
+              "f, schwarz: nicht sichtbar");
     EXPECT_EQ(describeCurve(normalPlot(CurveKind::F0, line, 10), {0, 0}, ',').curve,
-              "f schwarz: nicht sichtbar");
+              "f, schwarz: nicht sichtbar");
     // x^2 - 1 of the full-screen picture (axes at row 397) in what the normal preset left of it:
     // its points lie below, the arms of the parabola cross it.
     EXPECT_EQ(
         describeCurve({CurveKind::F0, f(0, 0, 0, 1, 0, -1), 10, 1032, 795, true}, normalClient, ',')
             .curve,
-        "f schwarz: Nullstellen bei x = -1 (unterhalb des Bildes) und x = 1 (unterhalb des "
-        "Bildes); Tiefpunkt (0 | -1) (unterhalb des Bildes)");
+        "f, schwarz: Nullstellen bei x = -1 (unterhalb des Bildes) und x = 1 (unterhalb des "
+        "Bildes); Tiefpunkt bei x = 0, unterhalb des Bildes");
 }
 
 TEST(DescribeCurve, WritesTheGivenSeparator)
@@ -270,8 +287,9 @@ TEST(DescribeCurve, WritesTheGivenSeparator)
     const CurveDescription described
         = describeCurve(normalPlot(CurveKind::F0, f(0, 0, 1, 0, -3, 0), 50), normalClient, '.');
     EXPECT_EQ(described.curve,
-              "f schwarz: Nullstellen bei x = -1.73, x = 0 und x = 1.73; Hochpunkt (-1 | 2) und "
-              "Tiefpunkt (1 | -2); Wendepunkt (0 | 0)");
+              "f, schwarz: Nullstellen bei x = -1.73, x = 0 und x = 1.73; Hochpunkt bei x = -1, y "
+              "= 2 und "
+              "Tiefpunkt bei x = 1, y = -2; Wendepunkt bei x = 0, y = 0");
     EXPECT_EQ(described.scale, "1 Einheit = 50 Pixel, sichtbar von x = -6.02 bis 5.86");
 }
 
@@ -280,11 +298,11 @@ TEST(DescribeCurve, AxesAloneWhenTheTraceFailed)
     DrawnPlot plot = normalPlot(CurveKind::F1, f(0, 0, 0, 0, 1, 0), 0);
     plot.traced = false;
     const CurveDescription described = describeCurve(plot, normalClient, ',');
-    EXPECT_EQ(described.curve, "Achsen, f' nicht gezeichnet");
+    EXPECT_EQ(described.curve, "Achsen, f Strich nicht gezeichnet");
     EXPECT_EQ(described.scale, "");
     // faktor 0 cannot be traced, whatever the report says.
     plot.traced = true;
-    EXPECT_EQ(describeCurve(plot, normalClient, ',').curve, "Achsen, f' nicht gezeichnet");
+    EXPECT_EQ(describeCurve(plot, normalClient, ',').curve, "Achsen, f Strich nicht gezeichnet");
 }
 
 TEST(DrawnPlot, EqualWhenTheyDrawTheSameCurve)

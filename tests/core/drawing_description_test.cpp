@@ -17,8 +17,8 @@ namespace {
 
 // f(x) = x at faktor 10 in the normal preset, and its derivative, the constant 1.
 constexpr CoefficientSet line {0, 0, 0, 0, 1, 0};
-constexpr const char *lineF = "f schwarz: Nullstelle bei x = 0";
-constexpr const char *lineF1 = "f' rot: waagerecht bei y = 1";
+constexpr const char *lineF = "f, schwarz: Nullstelle bei x = 0";
+constexpr const char *lineF1 = "f Strich, rot: waagerecht bei y = 1";
 constexpr const char *normalScale = "1 Einheit = 10 Pixel, sichtbar von x = -30,1 bis 29,3";
 
 DrawnPlot normalPlot(CurveKind kind, CoefficientSet coefficients = line, std::int32_t faktor = 10)
@@ -99,13 +99,15 @@ TEST(DrawingRecord, NamesEachCurveOnceInDrawingOrderWithItsScale)
         {"the same scale again after another one",
          {normal, plot(normalPlot(F0)), plot(normalPlot(F1, line, 5)), plot(normalPlot(F2))},
          std::string(lineF) + ". " + normalScale + ". " + lineF1
-             + ". 1 Einheit = 5 Pixel, sichtbar von x = -60,2 bis 58,6. f'' türkis: liegt auf der "
+             + ". 1 Einheit = 5 Pixel, sichtbar von x = -60,2 bis 58,6. f zwei Strich, türkis: "
+               "liegt auf der "
                "x-Achse. "
              + normalScale},
         {"axes alone split the scale",
          {normal, plot(normalPlot(F0)), plot(axesOnly(F1)), plot(normalPlot(F2))},
          std::string(lineF) + ". " + normalScale
-             + ". Achsen, f' nicht gezeichnet. f'' türkis: liegt auf der x-Achse. " + normalScale},
+             + ". Achsen, f Strich nicht gezeichnet. f zwei Strich, türkis: liegt auf der x-Achse. "
+             + normalScale},
         {"repeated failed plots are one",
          {normal, plot(axesOnly(F0)), plot(axesOnly(F0))},
          "Achsen, f nicht gezeichnet"},
@@ -113,15 +115,18 @@ TEST(DrawingRecord, NamesEachCurveOnceInDrawingOrderWithItsScale)
         {"the full-screen picture",
          {fullScreen, plot(fullScreenPlot(F3)), plot(fullScreenPlot(F2)), plot(fullScreenPlot(F1)),
           plot(fullScreenPlot(F0))},
-         "f''' grün: liegt auf der x-Achse. f'' türkis: liegt auf der x-Achse. f' rot: waagerecht "
-         "bei y = 1. f schwarz: Nullstelle bei x = 0. "
+         "f drei Strich, grün: liegt auf der x-Achse. f zwei Strich, türkis: liegt auf der "
+         "x-Achse. f Strich, rot: waagerecht "
+         "bei y = 1. f, schwarz: Nullstelle bei x = 0. "
              + fullScreenScale},
         // The normal preset keeps the top-left 595 x 364 of it, where the axes of x = 0 cross at
         // (516, 397), below the client area: the new plot is another curve.
         {"the normal preset cuts the full-screen picture",
          {fullScreen, plot(fullScreenPlot(F1)), plot(fullScreenPlot(F0)), normal,
           plot(normalPlot(F0))},
-         "f' rot: nicht sichtbar. f schwarz: Nullstelle bei x = 0 (unterhalb des Bildes). 1 "
+         "f Strich, rot: nicht sichtbar, unterhalb des Bildes. f, schwarz: Nullstelle bei x = 0 "
+         "(unterhalb des Bildes). "
+         "1 "
          "Einheit = 10 Pixel, sichtbar von x = -51,6 bis 7,8. "
              + std::string(lineF) + ". " + normalScale},
         {"a cut stays when the area grows again",
@@ -132,16 +137,18 @@ TEST(DrawingRecord, NamesEachCurveOnceInDrawingOrderWithItsScale)
          std::string(lineF) + ". " + normalScale},
         // Bounded: the ten plots of x + 1 .. x + 10 leave the last eight described.
         {"beyond eight curves the older are counted", distinctLines(10),
-         "2 ältere Kurven, nicht beschrieben. f schwarz: Nullstelle bei x = -3. f schwarz: "
-         "Nullstelle bei x = -4. f schwarz: Nullstelle bei x = -5. f schwarz: Nullstelle bei "
-         "x = -6. f schwarz: Nullstelle bei x = -7. f schwarz: Nullstelle bei x = -8. f schwarz: "
-         "Nullstelle bei x = -9. f schwarz: Nullstelle bei x = -10. "
+         "2 ältere Kurven, nicht beschrieben. f, schwarz: Nullstelle bei x = -3. f, schwarz: "
+         "Nullstelle bei x = -4. f, schwarz: Nullstelle bei x = -5. f, schwarz: Nullstelle bei "
+         "x = -6. f, schwarz: Nullstelle bei x = -7. f, schwarz: Nullstelle bei x = -8. f, "
+         "schwarz: "
+         "Nullstelle bei x = -9. f, schwarz: Nullstelle bei x = -10. "
              + std::string(normalScale)},
         {"one older curve", distinctLines(9),
-         "1 ältere Kurve, nicht beschrieben. f schwarz: Nullstelle bei x = -2. f schwarz: "
-         "Nullstelle bei x = -3. f schwarz: Nullstelle bei x = -4. f schwarz: Nullstelle bei "
-         "x = -5. f schwarz: Nullstelle bei x = -6. f schwarz: Nullstelle bei x = -7. f schwarz: "
-         "Nullstelle bei x = -8. f schwarz: Nullstelle bei x = -9. "
+         "1 ältere Kurve, nicht beschrieben. f, schwarz: Nullstelle bei x = -2. f, schwarz: "
+         "Nullstelle bei x = -3. f, schwarz: Nullstelle bei x = -4. f, schwarz: Nullstelle bei "
+         "x = -5. f, schwarz: Nullstelle bei x = -6. f, schwarz: Nullstelle bei x = -7. f, "
+         "schwarz: "
+         "Nullstelle bei x = -8. f, schwarz: Nullstelle bei x = -9. "
              + std::string(normalScale)},
         {"erase forgets the older curves too",
          [&] {
@@ -182,7 +189,7 @@ TEST(DrawingRecord, ANewSeparatorRewritesEveryCurve)
     record.plotDrawn(normalPlot(CurveKind::F0, {0, 0, 0, 0, 2, -1}), ',');
     record.plotDrawn(normalPlot(CurveKind::F1, {0, 0, 0, 0, 2, -1}), '.');
     EXPECT_EQ(record.text(),
-              "f schwarz: Nullstelle bei x = 0.5. f' rot: waagerecht bei y = 2. 1 "
+              "f, schwarz: Nullstelle bei x = 0.5. f Strich, rot: waagerecht bei y = 2. 1 "
               "Einheit = 10 Pixel, sichtbar von x = -30.1 bis 29.3");
 }
 
@@ -260,8 +267,9 @@ TEST(DrawingRecord, PlotCommandsReportWhatTheyDrewUpToAFailure)
         {"full screen",
          fieldsWith(7, "10"),
          {fullScreen},
-         "f''' grün: liegt auf der x-Achse. f'' türkis: liegt auf der x-Achse. f' rot: waagerecht "
-         "bei y = 1. f schwarz: Nullstelle bei x = 0. 1 Einheit = 10 Pixel, sichtbar von "
+         "f drei Strich, grün: liegt auf der x-Achse. f zwei Strich, türkis: liegt auf der "
+         "x-Achse. f Strich, rot: waagerecht "
+         "bei y = 1. f, schwarz: Nullstelle bei x = 0. 1 Einheit = 10 Pixel, sichtbar von "
          "x = -51,6 bis 50,7",
          ""},
         {"faktor 0: the axes, then the error",
@@ -272,7 +280,7 @@ TEST(DrawingRecord, PlotCommandsReportWhatTheyDrewUpToAFailure)
         {"full screen with faktor 0 stops at f'''",
          fieldsWith(7, "0"),
          {fullScreen},
-         "Achsen, f''' nicht gezeichnet",
+         "Achsen, f drei Strich nicht gezeichnet",
          "Gleitkommadivision durch Null"},
         {"a field that is no number: nothing drawn",
          fieldsWith(5, "abc"),
@@ -282,7 +290,8 @@ TEST(DrawingRecord, PlotCommandsReportWhatTheyDrewUpToAFailure)
         {"full screen with a bad Edit6 draws f''' to f'",
          fieldsWith(6, "x"),
          {fullScreen},
-         "f''' grün: liegt auf der x-Achse. f'' türkis: liegt auf der x-Achse. f' rot: waagerecht "
+         "f drei Strich, grün: liegt auf der x-Achse. f zwei Strich, türkis: liegt auf der "
+         "x-Achse. f Strich, rot: waagerecht "
          "bei y = 1. 1 Einheit = 10 Pixel, sichtbar von x = -51,6 bis 50,7",
          "'x' ist kein gültiger Gleitkommawert"},
         {"Clear erases", fieldsWith(7, "10"), {single(F0), clear}, "leer", ""},

@@ -266,6 +266,26 @@ TEST(FormatFixed, RoundsToTheDecimalsAndDropsTrailingZeros)
     EXPECT_EQ(formatFixed(NAN, 2, ','), "");
 }
 
+TEST(FormatFixed, RoundsTiesAwayFromZeroWhenAsked)
+{
+    const FixedCase cases[] = {
+        {"TieUp", 2.25, 1, "2,3"},
+        {"TieUpAtZeroDecimals", 2.5, 0, "3"},
+        {"NegativeTieAwayFromZero", -2.5, 0, "-3"},
+        {"TieBelowOne", 0.125, 2, "0,13"},
+        // Not ties: the exact value decides as before.
+        {"JustAboveATie", 2.35, 1, "2,4"},
+        {"JustBelowATie", 0.15, 1, "0,1"}, // 0.1499999999999999944...
+        {"TieCarriesIntoTheNextDigit", 99.5, 0, "100"},
+        {"NegativeZeroStaysZero", -0.0L, 2, "0"},
+        {"BelowHalfOfTheLastPlaceIsZero", -0.004, 2, "0"},
+    };
+    for (const FixedCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatFixed(c.value, c.decimals, ',', Ties::awayFromZero), c.expected);
+    }
+}
+
 // glibc's printf rounds the exact value to the decimals, ties to even; trailing zeros and the
 // sign of a zero result are dropped here on strings.
 std::string referenceFixed(long double value, int decimals)

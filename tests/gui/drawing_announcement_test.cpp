@@ -72,10 +72,12 @@ TEST_F(DrawingAnnouncement, EachPlotAnnouncesTheWindowWithWhatItNowShows)
     // x^2 - 1 at faktor 50, then its derivative 2x over it: the window stays open in between.
     const std::vector<Step> steps = {
         {"Button1",
-         "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1). 1 Einheit = 50 Pixel, "
+         "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1. 1 Einheit = "
+         "50 Pixel, "
          "sichtbar von x = -6,02 bis 5,86"},
         {"Button4",
-         "f schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt (0 | -1). f' rot: Nullstelle bei "
+         "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1. f Strich, "
+         "rot: Nullstelle bei "
          "x = 0. 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis 5,86"},
     };
     ActivationListener listener(form2());

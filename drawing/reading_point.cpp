@@ -1,0 +1,109 @@
+#include "drawing/reading_point.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+// The step a key asks for, if it is one of the reading point's: the arrows, Home and End, also
+// on the keypad, Left and Right also with Ctrl.
+std::optional<kurvalon::ReadingStep> stepOf(const QKeyEvent &key)
+{
+    using enum kurvalon::ReadingStep;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool control = modifiers == Qt::ControlModifier;
+    if (modifiers != Qt::NoModifier && !control)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        return control ? previousPoint : left;
+    case Qt::Key_Right:
+        return control ? nextPoint : right;
+    case Qt::Key_Home:
+        return control ? std::nullopt : std::optional(firstColumn);
+    case Qt::Key_End:
+        return control ? std::nullopt : std::optional(lastColumn);
+    case Qt::Key_Up:
+        return control ? std::nullopt : std::optional(previousCurve);
+    case Qt::Key_Down:
+        return control ? std::nullopt : std::optional(nextCurve);
+    default:
+        return std::nullopt;
+    }
+}
+
+const QString idleName = QStringLiteral("Lesepunkt");
+const QString keysHelp = QStringLiteral(
+    "Pfeil links und rechts: eine Spalte, Pos1 und Ende: zum Bildrand, Strg mit Pfeil links und "
+    "rechts: zum vorigen und nächsten benannten Punkt, Pfeil auf und ab: zur vorigen und "
+    "nächsten Kurve");
+
+} // namespace
+
+ReadingPoint::ReadingPoint(QWidget &window)
+    : QObject(&window)
+    , window(window)
+    , points {new QWidget(&window), new QWidget(&window)}
+{
+    for (QWidget *point : points) {
+        point->setObjectName(idleName);
+        point->setAccessibleName(idleName);
+        // Focusable for screen readers, but neither by Tab nor when the window is activated (Qt
+        // gives the focus only to Tab-focusable children then). The mouse goes through.
+        point->setFocusPolicy(Qt::ClickFocus);
+        point->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    placePoints();
+    points[0]->setAccessibleDescription(keysHelp);
+    window.installEventFilter(this);
+}
+
+void ReadingPoint::restart(kurvalon::CurveReading next)
+{
+    reading = std::move(next);
+    // Qt announces every call as a change, so only new texts are set.
+    for (QWidget *point : points) {
+        point->clearFocus();
+        if (point->accessibleName() != idleName)
+            point->setAccessibleName(idleName);
+    }
+    if (points[0]->accessibleDescription() != keysHelp)
+        points[0]->setAccessibleDescription(keysHelp);
+}
+
+bool ReadingPoint::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &window) {
+        if (event->type() == QEvent::Resize)
+            placePoints();
+        if (event->type() == QEvent::KeyPress) {
+            if (const auto step = stepOf(*static_cast<QKeyEvent *>(event))) {
+                announce(QString::fromStdString(reading.step(*step)));
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ReadingPoint::placePoints()
+{
+    // Screen readers take two objects of one role, name and place for one (Orca 43 then says
+    // nothing): the second lies one pixel short of the first, so that a reading said again, at an
+    // edge, is heard again.
+    points[0]->setGeometry(window.rect());
+    points[1]->setGeometry(window.rect().adjusted(0, 0, -1, -1));
+}
+
+void ReadingPoint::announce(const QString &text)
+{
+    // The first key of a reading gives the first point the focus, with the keys' help; then the
+    // two take turns, and the help is said once.
+    QWidget *const next = points[0]->hasFocus() ? points[1] : points[0];
+    if (next == points[1] && !points[0]->accessibleDescription().isEmpty())
+        points[0]->setAccessibleDescription(QString());
+    next->setAccessibleName(text);
+    next->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "curves/curve_reading.h"
+
+#include <QObject>
+
+#include <array>
+
+class QWidget;
+
+// The reading point "Lesepunkt" of the drawing window: the keyboard's way to trace the curves
+// for a screen reader. The window's keys move it (Left / Right a column, Home / End to the
+// picture's edges, Ctrl+Left / Ctrl+Right to the previous / next named point, Up / Down to the
+// previous / next curve in drawing order), and each key's reading is announced.
+//
+// Qt 6.4 has no announcement event, and its AT-SPI bridge sends a name change with the object
+// instead of the new name, which screen readers cannot speak (Orca 43 fails on it). What every
+// reader speaks is the name of an object that takes the focus. So the reading point is two
+// accessible children that take turns: each key writes its reading into the name of the one
+// without the focus and gives it the focus (a name change, then a focus event of that child).
+// The first one also says, at the first key of a reading, which keys there are.
+//
+// Both are transparent children over the client area: they paint nothing and let the mouse
+// through, so the picture, the screen and the context menu stay the window's. The window's own
+// keys (Ctrl+C, the menu key) keep working while one has the focus, and neither is reached by
+// Tab or given the focus when the window is activated. The picture changing (a plot, "Clear", a
+// geometry change) ends the reading: the focus goes back to the window, and the next key starts
+// again.
+class ReadingPoint : public QObject
+{
+public:
+    explicit ReadingPoint(QWidget &window);
+
+    // The picture changed: the reading ends, and the next key starts this one.
+    void restart(kurvalon::CurveReading next);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placePoints();
+    void announce(const QString &text);
+
+    QWidget &window;
+    std::array<QWidget *, 2> points;
+    kurvalon::CurveReading reading;
+};

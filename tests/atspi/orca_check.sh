@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The reading point with a real screen reader: Orca, headless, on the display and buses that
+# tests/atspi/run_atspi.sh started, speaking through a speech-dispatcher of its own with the
+# dummy output module (no sound). The AT-SPI test runs again and waits after each key until Orca
+# has said its reading. Skips where Orca or speech-dispatcher is not installed.
+# Usage: tests/atspi/orca_check.sh BUILD_DIR WORKDIR (with DISPLAY and the buses set)
+set -euo pipefail
+build=$1
+work=$2
+if ! command -v orca >/dev/null || ! command -v speech-dispatcher >/dev/null \
+    || [ ! -x /usr/lib/speech-dispatcher-modules/sd_dummy ]; then
+    echo "Orca or speech-dispatcher with its dummy module is not installed: the Orca check skipped"
+    exit 0
+fi
+
+speechd_pid=""
+orca_pid=""
+# Stops a process of this script, by force when it does not end within two seconds.
+stop_process() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 40); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    kill -KILL "$1" 2>/dev/null || true
+}
+stop() {
+    stop_process "$orca_pid"
+    stop_process "$speechd_pid"
+}
+trap stop EXIT
+
+mkdir -p "$work/speechd" "$work/orca-prefs"
+cat >"$work/speechd/speechd.conf" <<CONF
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$work/speechd.sock" \
+    >"$work/speechd.log" 2>&1 &
+speechd_pid=$!
+for _ in $(seq 250); do
+    [ -S "$work/speechd.sock" ] && break
+    sleep 0.02
+done
+
+# Orca writes its debug file block by block; opened line by line here, so that each utterance is
+# in the file when Orca makes it.
+log="$work/orca.debug"
+export GSETTINGS_BACKEND=memory SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" ORCA_DEBUG_FILE="$log"
+# Orca itself in the C locale: it needs none of the program's German settings.
+LANG=C.UTF-8 LC_CTYPE=C.UTF-8 /usr/bin/python3 -c '
+import builtins, os, runpy, sys
+real_open = builtins.open
+def line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == os.environ["ORCA_DEBUG_FILE"] and "w" in mode:
+        buffering = 1
+    return real_open(file, mode, buffering, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["orca", "--debug-file=" + os.environ["ORCA_DEBUG_FILE"], "-u", sys.argv[1]]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$work/orca-prefs" >"$work/orca.log" 2>&1 &
+orca_pid=$!
+for _ in $(seq 400); do
+    grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && break
+    sleep 0.05
+done
+if ! grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null; then
+    echo "Orca did not start" >&2
+    tail -20 "$work/orca.log" >&2
+    exit 1
+fi
+
+KURVALON_ORCA_LOG="$log" "$build/tests/atspi/atspi_tests"
+echo "Orca said:"
+grep -o "SPEECH OUTPUT: '.*'" "$log" | sed 's/^/    /'

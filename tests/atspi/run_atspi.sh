@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the AT-SPI test of the drawing window's reading point (tests/atspi/reading_events_test.cpp)
+# on a real X server with a window manager, with a session bus and an AT-SPI bus of its own (the
+# buses a screen reader and the program meet on); then, where Orca is installed, the same keys
+# once more with Orca listening (tests/atspi/orca_check.sh). German regional settings, so that
+# the numbers have a decimal comma.
+# Usage: tests/atspi/run_atspi.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/xvfb.sh"
+. "$here/buses.sh"
+build=$(cd "$1" && pwd)
+
+workdir=$(mktemp -d)
+trap 'stop_buses; stop_display "$workdir"' EXIT
+
+start_xvfb "$workdir"
+start_window_manager "$workdir"
+start_buses "$workdir"
+
+export KURVALON_PROGRAM="$build/app/kurvalon" LANG=de_DE.UTF-8 LC_CTYPE=C.UTF-8
+"$build/tests/atspi/atspi_tests"
+"$here/orca_check.sh" "$build" "$workdir"

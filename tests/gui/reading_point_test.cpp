@@ -1,0 +1,248 @@
+// The drawing window's keys read the curves for a screen reader through its reading point: what
+// each key makes Qt's accessibility layer tell a screen reader (the events, the name it then
+// reads), and that nothing on the screen, in the picture or on the clipboard changes.
+
+#include "tests/gui/main_window_fixture.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QWindow>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What Qt's accessibility layer hands to the platform's bridge (AT-SPI on Linux): the events of
+// the reading point with the name it has when each is sent. Qt sends them only while a screen
+// reader (or QT_LINUX_ACCESSIBILITY_ALWAYS_ON) has made accessibility active, which the offscreen
+// platform never does: there the tests read the names alone, and the AT-SPI test on the X server
+// (tests/atspi/) reads what reaches the bus.
+class AccessibilityRecorder
+{
+public:
+    struct Heard
+    {
+        QAccessible::Event type;
+        std::string name;
+
+        bool operator==(const Heard &) const = default;
+        friend void PrintTo(const Heard &heard, std::ostream *out)
+        {
+            *out << (heard.type == QAccessible::Focus ? "Focus" : "NameChanged") << " \""
+                 << heard.name << '"';
+        }
+    };
+
+    AccessibilityRecorder()
+    {
+        active = this;
+        previous = QAccessible::installUpdateHandler(&AccessibilityRecorder::record);
+    }
+    ~AccessibilityRecorder()
+    {
+        QAccessible::installUpdateHandler(previous);
+        active = nullptr;
+    }
+
+    // Whether Qt sends the events at all.
+    static bool sends() { return QAccessible::isActive(); }
+    std::vector<Heard> take() { return std::exchange(heard, {}); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (!active || event->object() == nullptr
+            || event->object()->objectName() != QLatin1String("Lesepunkt"))
+            return;
+        if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus)
+            return;
+        QAccessibleInterface *face = event->accessibleInterface();
+        active->heard.push_back(
+            {event->type(), face ? face->text(QAccessible::Name).toStdString() : "<none>"});
+    }
+
+    static inline AccessibilityRecorder *active = nullptr;
+    QAccessible::UpdateHandler previous = nullptr;
+    std::vector<Heard> heard;
+};
+
+class ReadingPointKeys : public MainWindowFixture
+{
+protected:
+    ReadingPointKeys() { form1().setDecimalSeparator(','); }
+
+    void plot(const char *button)
+    {
+        form1().activateWindow();
+        ASSERT_TRUE(waitUntilActive(form1()));
+        ASSERT_FALSE(click(button).seen);
+        ASSERT_TRUE(waitUntilActive(form2())) << activationRefused;
+    }
+
+    // The key as the keyboard sends it: to the active window, where Qt gives it to the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form2().windowHandle(), key, modifiers);
+    }
+
+    QList<QWidget *> readingPoints()
+    {
+        return form2().findChildren<QWidget *>(QStringLiteral("Lesepunkt"));
+    }
+    bool readingHasFocus() { return readingPoints().contains(QApplication::focusWidget()); }
+    // What a screen reader reads: the name of the reading point that has the focus.
+    std::string heardName()
+    {
+        if (!readingHasFocus())
+            return "<the focus is not on the reading point>";
+        QAccessibleInterface *face
+            = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        return face ? face->text(QAccessible::Name).toStdString() : "<none>";
+    }
+    // The reading ended: the window has the focus back, and the points are at rest.
+    void expectAtRest()
+    {
+        EXPECT_FALSE(readingHasFocus());
+        for (QWidget *point : readingPoints())
+            EXPECT_EQ(point->accessibleName(), "Lesepunkt");
+    }
+};
+
+using Heard = AccessibilityRecorder::Heard;
+
+TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
+{
+    setFields({"0", "0", "1", "0", "-3", "0", "50"}); // x^3 - 3x
+    ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+    ASSERT_EQ(readingPoints().size(), 2);
+    expectAtRest();
+    const QImage before = form2().picture().image();
+    const std::string description = form2().accessibleDescription().toStdString();
+
+    AccessibilityRecorder recorder;
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string heard;
+    };
+    const std::string start = "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0";
+    const std::string high = "x = -1,00: Hochpunkt bei x = -1, y = 2";
+    const std::vector<Key> keys = {
+        {Qt::Key_Right, {}, start},
+        {Qt::Key_Right, {}, "x = 0,02: f(x) = -0,06"},
+        {Qt::Key_Left, Qt::ControlModifier, start.substr(12)},
+        {Qt::Key_Left, Qt::ControlModifier, high},
+        {Qt::Key_Home, {}, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"},
+        // Again at the edge: the same words, announced again.
+        {Qt::Key_Left, {}, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"},
+        {Qt::Key_End, {}, "x = 5,86: f(x) oberhalb des Bildes, rechter Rand"},
+        {Qt::Key_Up,
+         {},
+         "f, schwarz, einzige Kurve. x = 5,86: f(x) oberhalb des Bildes, rechter Rand"},
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE("key " + std::to_string(i + 1));
+        QWidget *const before = QApplication::focusWidget();
+        press(keys[i].key, keys[i].modifiers);
+        EXPECT_EQ(heardName(), keys[i].heard);
+        EXPECT_NE(QApplication::focusWidget(), before) << "each key moves the focus";
+        // Each key: the reading in the name of the point without the focus, then the focus there,
+        // whose event makes a reader say it.
+        if (AccessibilityRecorder::sends()) {
+            const std::vector<Heard> expected
+                = {{QAccessible::NameChanged, keys[i].heard}, {QAccessible::Focus, keys[i].heard}};
+            EXPECT_EQ(recorder.take(), expected);
+        }
+    }
+
+    // The menu key still opens the window's context menu while the reading point has the focus.
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&entries, &poll] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            poll.stop();
+            for (const QAction *action : menu->actions())
+                entries << action->text();
+            menu->close();
+        }
+    });
+    poll.start();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                              form2().mapToGlobal(QPoint()));
+    QCoreApplication::sendEvent(form2().windowHandle(), &menuKey);
+    QTest::qWait(50);
+    poll.stop();
+    EXPECT_EQ(entries, QStringList {QStringLiteral("Bild kopieren\tStrg+C")});
+    // (The offscreen platform leaves the window inactive when a popup closes; a desktop does not.)
+    form2().activateWindow();
+    ASSERT_TRUE(waitUntilActive(form2()));
+    EXPECT_TRUE(readingHasFocus()) << "the window's focus stays on the reading point";
+
+    // Ctrl+C still copies the picture, which the keys left as the plot drew it.
+    QGuiApplication::clipboard()->clear();
+    const QKeyCombination copy = QKeySequence(QKeySequence::Copy)[0];
+    press(copy.key(), copy.keyboardModifiers());
+    EXPECT_TRUE(form2().picture().image() == before);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image() == before);
+    EXPECT_EQ(form2().accessibleDescription().toStdString(), description);
+}
+
+TEST_F(ReadingPointKeys, APlotClearOrResizeEndsTheReading)
+{
+    setFields({"0", "0", "1", "0", "-3", "0", "50"});
+    ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_EQ(heardName(), "x = 0,02: f(x) = -0,06");
+
+    // f' over it: the next key starts again at x = 0, on the latest curve.
+    ASSERT_NO_FATAL_FAILURE(plot("Button4"));
+    expectAtRest();
+    press(Qt::Key_Right);
+    EXPECT_EQ(heardName(), "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3");
+    press(Qt::Key_Up);
+    EXPECT_EQ(heardName(), "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0");
+
+    form2().resize(form2().width() - 100, form2().height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readingHasFocus(); }));
+    expectAtRest();
+    press(Qt::Key_End);
+    EXPECT_EQ(heardName(),
+              "f Strich, rot. x = 3,86: f Strich(x) oberhalb des Bildes, rechter Rand");
+
+    ASSERT_FALSE(click("Button2").seen); // "Clear"
+    expectAtRest();
+    form2().activateWindow();
+    ASSERT_TRUE(waitUntilActive(form2()));
+    press(Qt::Key_Right);
+    EXPECT_EQ(heardName(), "Keine Kurve gezeichnet");
+}
+
+TEST_F(ReadingPointKeys, FullScreenReadsTheFourCurvesInDrawingOrder)
+{
+    setFields({"0", "0", "1", "0", "-3", "0", "50"});
+    ASSERT_NO_FATAL_FAILURE(plot("Button12"));
+    const std::vector<std::pair<Qt::Key, std::string>> keys = {
+        {Qt::Key_Down, "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0"},
+        {Qt::Key_Up, "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3"},
+        {Qt::Key_Up, "f zwei Strich, türkis. x = 0,00: f zwei Strich(x) = 0, Nullstelle"},
+        {Qt::Key_Up, "f drei Strich, grün. x = 0,00: f drei Strich(x) = 6"},
+        {Qt::Key_Up, "f drei Strich, grün, erste Kurve. x = 0,00: f drei Strich(x) = 6"},
+        {Qt::Key_Down, "f zwei Strich, türkis. x = 0,00: f zwei Strich(x) = 0, Nullstelle"},
+    };
+    for (const auto &[key, expected] : keys) {
+        press(key);
+        EXPECT_EQ(heardName(), expected);
+    }
+}
+
+} // namespace
