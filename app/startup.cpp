@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 // The resources live in a static library: the linker keeps them only when referenced.
 static void initResources()
@@ -28,6 +30,24 @@ static QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
 
 namespace kurvalon {
 
+// Qt's German texts, also the name of the translator object that holds them.
+static QString qtGermanName()
+{
+    return QStringLiteral("qtbase_de");
+}
+
+bool installQtGerman(QCoreApplication &application, const QString &directory)
+{
+    auto *translator = new QTranslator(&application);
+    translator->setObjectName(qtGermanName());
+    if (!translator->load(qtGermanName(), directory)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 // The icon's sizes in pixels: the 16-colour 32-pixel image and the same picture rendered at the
 // sizes that desktops ask for (scripts/render-icons.sh).
 static constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
@@ -35,6 +55,9 @@ static constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
 void setUpApplication(QApplication &application)
 {
     initResources();
+    // Before any widget exists, so that every text Qt writes is German from the first.
+    if (!application.findChild<QTranslator *>(qtGermanName(), Qt::FindDirectChildrenOnly))
+        installQtGerman(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Only the name: an explicit display name would make Qt append " — Kurvalon" to the other
     // windows' captions on X11. The display name follows the name.
     QApplication::setApplicationName(QString::fromUtf8(applicationTitle));

@@ -1,6 +1,8 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
+class QString;
 
 namespace kurvalon {
 
@@ -14,5 +16,11 @@ inline constexpr char applicationTitle[] = "Kurvalon";
 // hidden main window and only a close request on the main window ends the program. Call it
 // before any window exists.
 void setUpApplication(QApplication &application);
+
+// Installs Qt's own German texts ("qtbase_de.qm" from directory): the fields' context menus, the
+// scroll bars' menu, the key names in menus ("Strg+C"). The program's own texts are German
+// whatever the locale, so Qt's are too. Returns false, and changes nothing, where the file is
+// missing (Debian's qt6-translations-l10n not installed): Qt's English texts stay.
+bool installQtGerman(QCoreApplication &application, const QString &directory);
 
 } // namespace kurvalon

@@ -25,6 +25,9 @@ packages=(
     openbox weston qt6-wayland
     # GNOME's look through Qt, for the dark-theme run of the GUI tests
     qt6-gtk-platformtheme
+    # Qt's own texts in German (the package recommends it), and the sources that the German-session
+    # test builds de_DE.UTF-8 from where the machine has no such locale
+    qt6-translations-l10n locales
     # desktop integration checks, the Debian package and its checker
     desktop-file-utils appstream dpkg-dev file lintian
     "$@" # extra packages named by the caller
