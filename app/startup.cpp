@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "about/about_window.h"
+#include "app/help_conventions.h"
 #include "app/main_window.h"
 #include "drawing/drawing_window.h"
 
@@ -77,6 +78,8 @@ void setUpApplication(QApplication &application)
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
     // Qt asks the factories when an interface is first wanted; installing twice adds nothing.
     QAccessible::installFactory(accessibleWindow);
+    // Tooltips from the accessible descriptions, and Shift+F10 for the context menu.
+    HelpConventions::install(application);
     application.setQuitOnLastWindowClosed(false);
 }
 

@@ -38,8 +38,8 @@ inline QStringList drawnEntries(QMenu &menu)
 
 // Runs open, reads the context menu it opens as drawn, and closes it. A menu that runs a loop of
 // its own (the drawing window's, the scroll bar's) is read inside that loop; one that opens and
-// returns (a field's) once it is open. No menu within a second: no entries.
-template<typename Open> QStringList readContextMenu(Open &&open)
+// returns (a field's) once it is open. No menu within waitMs: no entries.
+template<typename Open> QStringList readContextMenu(Open &&open, int waitMs = 1000)
 {
     QStringList entries;
     bool read = false;
@@ -56,7 +56,7 @@ template<typename Open> QStringList readContextMenu(Open &&open)
     QObject::connect(&poll, &QTimer::timeout, readOpenMenu);
     poll.start();
     std::forward<Open>(open)();
-    if (!QTest::qWaitFor([&read] { return read; }, 1000))
+    if (!QTest::qWaitFor([&read] { return read; }, waitMs))
         entries.clear();
     poll.stop();
     return entries;
