@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 // The resources live in a static library: the linker keeps them only when referenced.
@@ -49,9 +50,15 @@ bool installQtGerman(QCoreApplication &application, const QString &directory)
     return true;
 }
 
-// The icon's sizes in pixels: the 16-colour 32-pixel image and the same picture rendered at the
-// sizes that desktops ask for (scripts/render-icons.sh).
-static constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+// The window icon at the given sizes: the 16-colour 32-pixel image and the same picture rendered
+// at the other sizes (scripts/render-icons.sh). Qt reads each file as it is added.
+template<std::size_t count> static QIcon windowIcon(const std::array<int, count> &sizes)
+{
+    QIcon icon;
+    for (const int size : sizes)
+        icon.addFile(QStringLiteral(":/icons/kurvalon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 void setUpApplication(QApplication &application)
 {
@@ -62,12 +69,12 @@ void setUpApplication(QApplication &application)
     // Only the name: an explicit display name would make Qt append " — Kurvalon" to the other
     // windows' captions on X11. The display name follows the name.
     QApplication::setApplicationName(QString::fromUtf8(applicationTitle));
-    // One picture at every size a taskbar or window switcher asks for, so none is blown up from
-    // 32 pixels; the sizes are given, so that Qt reads each file only when that size is shown.
-    QIcon icon;
-    for (const int size : iconSizes)
-        icon.addFile(QStringLiteral(":/icons/kurvalon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // Every window maps with the sizes of title bars and task lists; those of window switchers
+    // follow a moment later, so that reading and sending them does not hold up the first window
+    // (app/startup.h). The timer belongs to the application: it fires once the loop runs.
+    QApplication::setWindowIcon(windowIcon(mappedIconSizes));
+    QTimer::singleShot(laterIconDelayMs, &application,
+                       [] { QApplication::setWindowIcon(windowIcon(windowIconSizes)); });
     // Lets the desktop (Wayland in particular) match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVALON_APP_ID));
     // The windows were laid out for "MS Sans Serif", whose widths Arial's match closely. Where it
