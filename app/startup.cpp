@@ -2,6 +2,7 @@
 
 #include "about/about_window.h"
 #include "app/help_conventions.h"
+#include "app/icon_pixels.h"
 #include "app/main_window.h"
 #include "drawing/drawing_window.h"
 
@@ -10,9 +11,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
+
+#include <algorithm>
 
 // The resources live in a static library: the linker keeps them only when referenced.
 static void initResources()
@@ -50,13 +55,26 @@ bool installQtGerman(QCoreApplication &application, const QString &directory)
     return true;
 }
 
-// The window icon at the given sizes: the 16-colour 32-pixel image and the same picture rendered
-// at the other sizes (scripts/render-icons.sh). Qt reads each file as it is added.
-template<std::size_t count> static QIcon windowIcon(const std::array<int, count> &sizes)
+// The window icon at the sizes every window maps with, from the pixels compiled in: the same
+// picture as the larger sizes (scripts/render-icons.sh), the 32-pixel one the 16-colour image.
+static QIcon mappedIcon()
 {
     QIcon icon;
-    for (const int size : sizes)
-        icon.addFile(QStringLiteral(":/icons/kurvalon-%1.png").arg(size), QSize(size, size));
+    for (const IconPixels &image : mappedIconPixels())
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(image.rgba, image.size, image.size, image.size * 4, QImage::Format_RGBA8888)));
+    return icon;
+}
+
+// The same with the sizes of window switchers too, read from the resources.
+static QIcon fullIcon()
+{
+    QIcon icon = mappedIcon();
+    for (const int size : windowIconSizes) {
+        if (std::find(mappedIconSizes.begin(), mappedIconSizes.end(), size)
+            == mappedIconSizes.end())
+            icon.addFile(QStringLiteral(":/icons/kurvalon-%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 
@@ -72,9 +90,9 @@ void setUpApplication(QApplication &application)
     // Every window maps with the sizes of title bars and task lists; those of window switchers
     // follow a moment later, so that reading and sending them does not hold up the first window
     // (app/startup.h). The timer belongs to the application: it fires once the loop runs.
-    QApplication::setWindowIcon(windowIcon(mappedIconSizes));
+    QApplication::setWindowIcon(mappedIcon());
     QTimer::singleShot(laterIconDelayMs, &application,
-                       [] { QApplication::setWindowIcon(windowIcon(windowIconSizes)); });
+                       [] { QApplication::setWindowIcon(fullIcon()); });
     // Lets the desktop (Wayland in particular) match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVALON_APP_ID));
     // The windows were laid out for "MS Sans Serif", whose widths Arial's match closely. Where it

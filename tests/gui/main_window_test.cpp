@@ -88,6 +88,16 @@ TEST(StartUp, TheWindowIconComesAtTheSizesOfTitleBarsAndThenOfWindowSwitchers)
     kurvalon::setUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
     const QList<QSize> small = {{16, 16}, {32, 32}};
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), small);
+    // The small sizes are compiled in as raw pixels: the pictures of their PNG files.
+    for (const QSize &size : small) {
+        SCOPED_TRACE(size.width());
+        const QImage file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/icons/kurvalon-%1.png")
+                              .arg(size.width()));
+        ASSERT_FALSE(file.isNull());
+        // Both as the window system gets them: through a pixmap, premultiplied.
+        EXPECT_EQ(QApplication::windowIcon().pixmap(size, 1.0).toImage(),
+                  QPixmap::fromImage(file).toImage());
+    }
     const QList<QSize> all = {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
     EXPECT_TRUE(QTest::qWaitFor(
         [&all] { return QApplication::windowIcon().availableSizes() == all; }, 1000));
