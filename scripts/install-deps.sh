@@ -29,6 +29,9 @@ packages=(
     # Qt's own texts in German (the package recommends it), and the sources that the German-session
     # test builds de_DE.UTF-8 from where the machine has no such locale
     qt6-translations-l10n locales
+    # the About window over AT-SPI on the real X server: a session bus, the accessibility bus and
+    # its Python client
+    dbus at-spi2-core python3-pyatspi
     # desktop integration checks, the Debian package and its checker
     desktop-file-utils appstream dpkg-dev file lintian
     "$@" # extra packages named by the caller
