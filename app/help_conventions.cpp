@@ -29,7 +29,6 @@ bool takesKeysFirst(const QWidget &widget)
 HelpConventions::HelpConventions(QObject *parent)
     : QObject(parent)
 {
-    setObjectName(QStringLiteral("kurvalon-help-conventions"));
 }
 
 void HelpConventions::install(QApplication &application)
