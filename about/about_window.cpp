@@ -2,6 +2,7 @@
 
 #include "about/about_info.h"
 #include "about/url_opener.h"
+#include "about/web_line.h"
 #include "controls/enter_press.h"
 #include "placement/frame_place.h"
 
@@ -11,6 +12,8 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QUrl>
+
+#include <initializer_list>
 
 TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     : ui(std::make_unique<Ui::TForm3>())
@@ -27,14 +30,20 @@ TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     ui->Label1->setText(ui->Label1->text() + QString::fromUtf8(kurvalon::about::authorName));
     ui->Label2->setText(ui->Label2->text() + QString::fromUtf8(kurvalon::about::emailAddress));
     ui->Label3->setText(ui->Label3->text() + QString::fromUtf8(kurvalon::about::webAddress));
-    for (QWidget *label : {ui->Label1, ui->Label2, ui->Label3}) {
+    for (QWidget *label : std::initializer_list<QWidget *> {ui->Label1, ui->Label2, ui->Label3}) {
         // On the button-coloured background Qt would pick the button text colour.
         label->setForegroundRole(QPalette::WindowText);
         label->adjustSize();
     }
 
+    // What the window says, for the screen reader to read when the window opens: the lines alone
+    // are never read, since none takes the focus.
+    setAccessibleDescription(ui->Label1->text() + QStringLiteral(". ") + ui->Label2->text()
+                             + QStringLiteral(". ") + ui->Label3->text());
+
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     pressOnEnter(*ui->Button1);
+    connect(ui->Label3, &WebLine::openRequested, this, &TForm3::Label3Click);
     ui->Label3->installEventFilter(this);
 }
 

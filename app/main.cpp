@@ -1,4 +1,5 @@
 #include "about/url_opener.h"
+#include "app/display_probe.h"
 #include "app/main_window.h"
 #include "app/platform_choice.h"
 #include "app/startup.h"
@@ -6,17 +7,33 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <optional>
+
 // Qt's own options (-platform, -style, ...) stay Qt's; the program reads nothing else, but for
 // which displays there are, to choose its windowing platform (app/platform_choice.h).
 int main(int argc, char *argv[])
 {
-    kurvalon::CommandLine commandLine(
-        argc, argv,
-        kurvalon::preferredPlatform(std::vector<std::string>(argv, argv + argc),
-                                    !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
-                                    !qEnvironmentVariableIsEmpty("DISPLAY"),
-                                    !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")));
+    const std::string xDisplay = qEnvironmentVariable("DISPLAY").toStdString();
+    const std::string waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+    // Held until Qt has its own connection (app/display_probe.h).
+    std::optional<kurvalon::XServerProbe> xProbe;
+    const kurvalon::PlatformChoice choice = kurvalon::choosePlatform(
+        std::vector<std::string>(argv, argv + argc),
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
+        {xDisplay, waylandDisplay, [&] { return xProbe.emplace(xDisplay).answers(); },
+         [&] {
+             return kurvalon::waylandCompositorAnswers(
+                 waylandDisplay, qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+         }});
+    // Where no display server answers, Qt would abort with an English message and a core dump.
+    if (!choice.unreachable.empty()) {
+        std::fprintf(stderr, "%s\n", choice.unreachable.c_str());
+        return 1;
+    }
+    kurvalon::CommandLine commandLine(argc, argv, choice.platform);
     QApplication application(commandLine.argc(), commandLine.argv());
+    xProbe.reset();
     kurvalon::setUpApplication(application);
     DesktopUrlOpener opener;
     WindowSet windows(opener);

@@ -4,9 +4,20 @@
 
 namespace kurvalon {
 
-std::optional<std::string> preferredPlatform(const std::vector<std::string> &arguments,
-                                             bool platformInEnvironment, bool hasXDisplay,
-                                             bool hasWaylandDisplay)
+namespace {
+
+// "DISPLAY ist nicht gesetzt" or "DISPLAY=:5 antwortet nicht".
+std::string stateOf(const char *variable, const std::string &value)
+{
+    if (value.empty())
+        return std::string(variable) + " ist nicht gesetzt";
+    return std::string(variable) + "=" + value + " antwortet nicht";
+}
+
+} // namespace
+
+PlatformChoice choosePlatform(const std::vector<std::string> &arguments, bool platformInEnvironment,
+                              const Displays &displays)
 {
     // Qt reads "-platform NAME" with one dash or two.
     const bool platformArgument
@@ -14,12 +25,17 @@ std::optional<std::string> preferredPlatform(const std::vector<std::string> &arg
               return argument == "-platform" || argument == "--platform";
           });
     if (platformArgument || platformInEnvironment)
-        return std::nullopt;
-    if (hasXDisplay)
-        return "xcb;wayland";
-    if (hasWaylandDisplay)
-        return "wayland";
-    return std::nullopt;
+        return {};
+    const bool hasX = !displays.xDisplay.empty();
+    if (!displays.waylandDisplay.empty() && displays.waylandCompositorAnswers())
+        return {hasX ? "xcb;wayland" : "wayland", {}};
+    if (hasX && displays.xServerAnswers())
+        return {"xcb", {}};
+    return {std::nullopt,
+            "Kurvalon kann kein Fenster öffnen: kein X-Server und kein Wayland-Compositor "
+            "erreichbar ("
+                + stateOf("DISPLAY", displays.xDisplay) + ", "
+                + stateOf("WAYLAND_DISPLAY", displays.waylandDisplay) + ")."};
 }
 
 CommandLine::CommandLine(int argc, char *argv[], const std::optional<std::string> &platform)

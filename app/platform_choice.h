@@ -1,22 +1,46 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kurvalon {
 
+// The display servers as start-up finds them: the variables that name them, and whether each
+// answers. An answer is asked for only where it decides something, and at most once.
+struct Displays
+{
+    std::string xDisplay; // DISPLAY; empty where it is not set
+    std::string waylandDisplay; // WAYLAND_DISPLAY; empty where it is not set
+    std::function<bool()> xServerAnswers;
+    std::function<bool()> waylandCompositorAnswers;
+};
+
+// What start-up hands Qt: a platform, or nothing where Qt's own choice stands; or, where no
+// display server answers, the one German line for stderr, after which the program ends with
+// exit code 1 instead of dying of Qt's fatal error.
+struct PlatformChoice
+{
+    std::optional<std::string> platform;
+    std::string unreachable;
+};
+
 // The windowing platform Kurvalon asks Qt for. Where an X server is reachable the windows go to
 // X11 (Xwayland on a Wayland desktop too), because only there can a program put its windows at
 // their designed places; where only a Wayland compositor is, they run natively on Wayland.
-// A platform the user chose (Qt's -platform option or QT_QPA_PLATFORM) is left alone, and so is
-// a machine with neither display, where Qt reports what it misses.
-//   nothing chosen, DISPLAY set                -> "xcb;wayland" (Wayland if the X server fails)
-//   nothing chosen, only WAYLAND_DISPLAY set   -> "wayland"
-//   "-platform offscreen" or QT_QPA_PLATFORM   -> nullopt
-std::optional<std::string> preferredPlatform(const std::vector<std::string> &arguments,
-                                             bool platformInEnvironment, bool hasXDisplay,
-                                             bool hasWaylandDisplay);
+// A platform the user chose (Qt's -platform option or QT_QPA_PLATFORM) is left alone, and
+// nothing is asked.
+//   a Wayland compositor answers, DISPLAY set   -> "xcb;wayland" (X itself is not asked: Qt
+//                                                   falls back to Wayland if the X server fails)
+//   a Wayland compositor answers, no DISPLAY    -> "wayland"
+//   no compositor, the X server answers         -> "xcb"
+//   neither answers                             -> unreachable: "Kurvalon kann kein Fenster
+//       öffnen: kein X-Server und kein Wayland-Compositor erreichbar (DISPLAY ist nicht gesetzt,
+//       WAYLAND_DISPLAY=wayland-0 antwortet nicht)."
+//   "-platform offscreen" or QT_QPA_PLATFORM    -> nullopt
+PlatformChoice choosePlatform(const std::vector<std::string> &arguments, bool platformInEnvironment,
+                              const Displays &displays);
 
 // The command line handed to QApplication: the program's own, with "-platform" and the preferred
 // platform added where there is one. It owns the texts; argc and argv stay valid while it lives.

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "about/about_window.h"
+#include "app/help_conventions.h"
+#include "app/icon_pixels.h"
 #include "app/main_window.h"
 #include "drawing/drawing_window.h"
 
@@ -9,6 +11,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QTimer>
+#include <QTranslator>
+
+#include <algorithm>
 
 // The resources live in a static library: the linker keeps them only when referenced.
 static void initResources()
@@ -28,22 +37,62 @@ static QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
 
 namespace kurvalon {
 
-// The icon's sizes in pixels: the 16-colour 32-pixel image and the same picture rendered at the
-// sizes that desktops ask for (scripts/render-icons.sh).
-static constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+// Qt's German texts, also the name of the translator object that holds them.
+static QString qtGermanName()
+{
+    return QStringLiteral("qtbase_de");
+}
+
+bool installQtGerman(QCoreApplication &application, const QString &directory)
+{
+    auto *translator = new QTranslator(&application);
+    translator->setObjectName(qtGermanName());
+    if (!translator->load(qtGermanName(), directory)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+// The window icon at the sizes every window maps with, from the pixels compiled in: the same
+// picture as the larger sizes (scripts/render-icons.sh), the 32-pixel one the 16-colour image.
+static QIcon mappedIcon()
+{
+    QIcon icon;
+    for (const IconPixels &image : mappedIconPixels())
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(image.rgba, image.size, image.size, image.size * 4, QImage::Format_RGBA8888)));
+    return icon;
+}
+
+// The same with the sizes of window switchers too, read from the resources.
+static QIcon fullIcon()
+{
+    QIcon icon = mappedIcon();
+    for (const int size : windowIconSizes) {
+        if (std::find(mappedIconSizes.begin(), mappedIconSizes.end(), size)
+            == mappedIconSizes.end())
+            icon.addFile(QStringLiteral(":/icons/kurvalon-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
 
 void setUpApplication(QApplication &application)
 {
     initResources();
+    // Before any widget exists, so that every text Qt writes is German from the first.
+    if (!application.findChild<QTranslator *>(qtGermanName(), Qt::FindDirectChildrenOnly))
+        installQtGerman(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Only the name: an explicit display name would make Qt append " — Kurvalon" to the other
     // windows' captions on X11. The display name follows the name.
     QApplication::setApplicationName(QString::fromUtf8(applicationTitle));
-    // One picture at every size a taskbar or window switcher asks for, so none is blown up from
-    // 32 pixels; the sizes are given, so that Qt reads each file only when that size is shown.
-    QIcon icon;
-    for (const int size : iconSizes)
-        icon.addFile(QStringLiteral(":/icons/kurvalon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // Every window maps with the sizes of title bars and task lists; those of window switchers
+    // follow a moment later, so that reading and sending them does not hold up the first window
+    // (app/startup.h). The timer belongs to the application: it fires once the loop runs.
+    QApplication::setWindowIcon(mappedIcon());
+    QTimer::singleShot(laterIconDelayMs, &application,
+                       [] { QApplication::setWindowIcon(fullIcon()); });
     // Lets the desktop (Wayland in particular) match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVALON_APP_ID));
     // The windows were laid out for "MS Sans Serif", whose widths Arial's match closely. Where it
@@ -54,6 +103,8 @@ void setUpApplication(QApplication &application)
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
     // Qt asks the factories when an interface is first wanted; installing twice adds nothing.
     QAccessible::installFactory(accessibleWindow);
+    // Tooltips from the accessible descriptions, and Shift+F10 for the context menu.
+    HelpConventions::install(application);
     application.setQuitOnLastWindowClosed(false);
 }
 

@@ -27,6 +27,9 @@ cleanup() {
 trap cleanup EXIT
 
 start_xvfb "$work"
+# Each program chooses its windowing platform itself, as on a desktop: Kurvalon's choice asks the
+# X server whether it answers (app/platform_choice.h), and that belongs to its start-up.
+unset QT_QPA_PLATFORM
 
 measure() { # NAME PROGRAM [ARGS...]: one run, appends "ms KiB" to $work/NAME
     local name=$1
@@ -34,12 +37,14 @@ measure() { # NAME PROGRAM [ARGS...]: one run, appends "ms KiB" to $work/NAME
     "$helpers/map_waiter" Kurvalon "$hold_ms" "$@" >>"$work/$name" 2>>"$work/$name.log"
 }
 # One unmeasured run each fills the page cache, then they alternate. The window with one field and
-# one button shows what text costs on top of the floor; the ratio is taken to the bare floor.
+# one button shows what text costs on top of the floor, and with Qt's German texts loaded what the
+# translation costs; the ratios are taken to the bare floor and to the window with text.
 "$helpers/map_waiter" Kurvalon 0 "$helpers/bare_window" >/dev/null 2>&1
 "$helpers/map_waiter" Kurvalon 0 "$build/app/kurvalon" >/dev/null 2>&1
 for _ in $(seq "$runs"); do
     measure bare "$helpers/bare_window"
     measure text "$helpers/bare_window" --with-text
+    measure german "$helpers/bare_window" --with-text --with-german
     measure kurvalon "$build/app/kurvalon"
 done
 
@@ -55,6 +60,7 @@ report() { # NAME LABEL
 echo "Start-up to main window mapped, and peak resident memory (VmHWM), under Xvfb:"
 report bare "bare Qt 6 window"
 report text "bare window with text"
+report german "  and with Qt's German"
 report kurvalon "Kurvalon"
 ratio() { # FLOOR LABEL
     awk -v ft="$(median 1 "$work/$1")" -v kt="$(median 1 "$work/kurvalon")" \
@@ -63,7 +69,7 @@ ratio() { # FLOOR LABEL
 }
 ratio bare "the floor"
 ratio text "the window with text"
-for name in bare text kurvalon; do
+for name in bare text german kurvalon; do
     [ -s "$work/$name.log" ] && { echo "-- messages of $name:"; sort -u "$work/$name.log"; }
 done
 exit 0

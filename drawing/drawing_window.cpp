@@ -67,7 +67,7 @@ TForm2::TForm2(QWidget *parent)
     Ui::TForm2 ui;
     ui.setupUi(this);
     // The platform's copy key (Ctrl+C) and the context menu's one entry are the same action. The
-    // entry's caption shows the key after its tab, in German, where Qt would show "Ctrl+C".
+    // menu writes the key beside the entry as Qt writes every key, "Strg+C" with Qt's German.
     ui.copyPicture->setShortcuts(QKeySequence::Copy);
     connect(ui.copyPicture, &QAction::triggered, this, [this] { drawing.copyToClipboard(); });
     setBackgroundRole(QPalette::Button);

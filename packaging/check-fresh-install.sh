@@ -4,8 +4,10 @@
 # lay its main window out with no caption under a field. So it must once DejaVu, the font of every
 # desktop installation, is added, and when each other font of the Depends group takes the place of
 # the one installed. Last, with DejaVu alone, the check must see the captions run under the
-# fields. The layout probe (packaging/layout_probe.cpp), preloaded into the installed program on
-# the offscreen platform, does the checking.
+# fields. Without its Recommends the field's context menu is Qt's English one; with Qt's German
+# texts (qt6-translations-l10n) installed, it is German. The layout probe
+# (packaging/layout_probe.cpp), preloaded into the installed program on the offscreen platform,
+# does the checking.
 # Needs root and the network to the Debian mirror; the bootstrapped system is kept in
 # ${TMPDIR:-/tmp}/kurvalon-fresh-install for the next run. Takes a few minutes the first time.
 # Usage: packaging/check-fresh-install.sh BUILD_DIR   (after packaging/check-package.sh BUILD_DIR)
@@ -66,7 +68,7 @@ quietly apt-get install -y --no-install-recommends /root/kurvalon.deb
 layout() {
     mkdir -p -m 700 /tmp/runtime
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/runtime LD_PRELOAD=/root/layout_probe.so \
-        kurvalon 2>/root/stderr
+        kurvalon 2>/root/stderr | tee /root/probe
 }
 installed() { dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null | grep -q '^ii'; }
 failed=0
@@ -76,6 +78,15 @@ for font in "$@"; do installed "$font" && { current=$font; break; }; done
 first=$current
 echo "installed with the package: $(installed_fonts)"
 layout || { echo "  fails with $current"; cat /root/stderr; failed=1; }
+# Without its Recommends, Qt's texts are English and the program says nothing of it; with Qt's
+# German texts installed, the field's menu is German.
+grep -q 'context menu of Edit1: &Undo Ctrl+Z' /root/probe ||
+    { echo "  without qt6-translations-l10n the field's menu is not Qt's English one"; failed=1; }
+quietly apt-get install -y --no-install-recommends qt6-translations-l10n
+echo "with qt6-translations-l10n:"
+layout || { echo "  fails with qt6-translations-l10n"; cat /root/stderr; failed=1; }
+grep -q 'context menu of Edit1: &Rückgängig Strg+Z' /root/probe ||
+    { echo "  with qt6-translations-l10n the field's menu is not German"; failed=1; }
 # DejaVu, the font that a desktop installation has and fontconfig picks by default, must not take
 # the place of the one with Arial's widths.
 quietly apt-get install -y --no-install-recommends fonts-dejavu-core

@@ -44,6 +44,12 @@ done
 awk 'BEGIN { RS = ", " } index($0, "fonts-liberation2 | ") == 1 && /fonts-urw-base35/ { found = 1 }
     END { exit !found }' <<<"$depends" ||
     { echo "Depends lacks the fonts with Arial's widths: $depends" >&2; failed=1; }
+# Qt's German texts are recommended, not required: the program runs with Qt's English without.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qw 'qt6-translations-l10n' <<<"$recommends" ||
+    { echo "Recommends lacks qt6-translations-l10n: $recommends" >&2; failed=1; }
+! grep -qw 'qt6-translations-l10n' <<<"$depends" ||
+    { echo "Depends names qt6-translations-l10n, which is only recommended" >&2; failed=1; }
 [ "$(dpkg-deb -f "$deb" Package)" = kurvalon ] || { echo "wrong package name" >&2; failed=1; }
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || { echo "wrong section" >&2; failed=1; }
 # Every tag is shown, informational and pedantic ones included; errors and warnings fail. The
@@ -54,4 +60,5 @@ tags=$(grep -v '^running with root privileges' <<<"$tags" || true)
 [ -z "$tags" ] || echo "$tags"
 [ $lintian_status -eq 0 ] || { echo "lintian fails $deb" >&2; failed=1; }
 [ $failed -eq 0 ] || exit 1
-echo "$deb: $(dpkg-deb -f "$deb" Version), Depends: $depends; lintian: no error, no warning"
+echo "$deb: $(dpkg-deb -f "$deb" Version), Depends: $depends; Recommends: $recommends;" \
+    "lintian: no error, no warning"

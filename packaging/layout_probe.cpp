@@ -5,12 +5,15 @@
 //   designed for ("MS Sans Serif");
 // - no label runs under a field or a button (as the "+" of "*x^5+" does with DejaVu Sans);
 // - every button's caption fits its button.
+// It also prints the entries of a field's context menu, whose texts are Qt's own: German where
+// Qt's German texts are installed (the package recommends them), English where not.
 // It knows the program only by its main window's object name and the classes of its controls.
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -122,6 +125,17 @@ void probe()
         report(QStringLiteral("the main window TForm1 was not shown within 10 s"));
         QCoreApplication::exit(2);
         return;
+    }
+    if (QLineEdit *field = window->findChild<QLineEdit *>()) {
+        QMenu *menu = field->createStandardContextMenu();
+        QStringList entries;
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << action->text().replace(u'\t', u' ');
+        }
+        delete menu;
+        report(QStringLiteral("context menu of %1: %2")
+                   .arg(field->objectName(), entries.join(QStringLiteral(", "))));
     }
     QCoreApplication::exit(checkLayout(*window) == 0 ? 0 : 1);
 }

@@ -16,15 +16,22 @@ packages=(
     # fuzzing and LeakSanitizer
     clang libclang-rt-14-dev
     # a real X server for the smoke test, the X helpers of the smoke test and the start-up
-    # benchmark (Xlib), a sans-serif font and those with Arial's metrics for "MS Sans Serif"
+    # benchmark (Xlib), the program's probe of the X server (libxcb), the GUI tests' pointer and keyboard input
+    # through the X server (XTEST), a sans-serif font and those with Arial's metrics for "MS Sans Serif"
     # that the package depends on (packaging/check-fonts.sh tries each)
-    xvfb xauth x11-utils libx11-dev fonts-dejavu-core
+    xvfb xauth x11-utils libx11-dev libxcb1-dev libxtst-dev fonts-dejavu-core
     fonts-liberation2 fonts-liberation fonts-croscore fonts-urw-base35
     # a window manager for the GUI tests on the real X server; a Wayland compositor and Qt's
     # Wayland platform for the native Wayland run
     openbox weston qt6-wayland
     # GNOME's look through Qt, for the dark-theme run of the GUI tests
     qt6-gtk-platformtheme
+    # Qt's own texts in German (the package recommends it), and the sources that the German-session
+    # test builds de_DE.UTF-8 from where the machine has no such locale
+    qt6-translations-l10n locales
+    # the About window over AT-SPI on the real X server: a session bus, the accessibility bus and
+    # its Python client
+    dbus at-spi2-core python3-pyatspi
     # desktop integration checks, the Debian package and its checker
     desktop-file-utils appstream dpkg-dev file lintian
     # the drawing window's reading point with screen readers: the AT-SPI bus, its client library

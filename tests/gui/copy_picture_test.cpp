@@ -1,3 +1,4 @@
+#include "tests/gui/context_menus.h"
 #include "tests/gui/main_window_fixture.h"
 
 #include <QClipboard>
@@ -157,15 +158,16 @@ TEST_F(CopyPicture, OtherKeysLeaveTheClipboardAlone)
     }
 }
 
-// The context menu's one entry names the copy key beside it, in German: "Strg" is "Ctrl".
+// The context menu's one entry names the copy key beside it, as Qt writes keys: "Strg+C" with
+// Qt's German texts.
 TEST_F(CopyPicture, ContextMenuHasOneEntryShowingTheCopyKey)
 {
     ASSERT_FALSE(click("Button1").seen);
-    const QStringList entries = clickFirstEntryOfMenu([this] { rightClick(form2()); });
-    ASSERT_EQ(entries, QStringList({QStringLiteral("Bild kopieren\tStrg+C")}));
-    QString shownKey = entries.first().section(u'\t', 1);
-    shownKey.replace(QStringLiteral("Strg"), QStringLiteral("Ctrl"));
-    EXPECT_EQ(QKeySequence(shownKey), QKeySequence(QKeySequence::Copy));
+    const QStringList entries = readContextMenu([this] { rightClick(form2()); });
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().section(u'\t', 0, 0), QStringLiteral("Bild kopieren"));
+    EXPECT_EQ(QKeySequence::fromString(entries.first().section(u'\t', 1), QKeySequence::NativeText),
+              QKeySequence(QKeySequence::Copy));
 }
 
 TEST_F(CopyPicture, TheMenuEntryCopiesWhatTheCopyKeyCopiesAndChangesNothingElse)

@@ -79,25 +79,40 @@ TEST(StartUp, NamesTheProgramAndLeavesTheEndToTheMainWindow)
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
 }
 
-// Taskbars and window switchers on high-density screens ask for large icons: each size is an image
-// of its own, none scaled up from another, and the 32-pixel one is the 16-colour picture.
-TEST(StartUp, TheIconComesAtEverySizeTheDesktopAsksFor)
+// Title bars and task lists draw the small sizes, window switchers the larger ones (also on
+// high-density screens): each size is an image of its own, none scaled up from another, and the
+// 32-pixel one is the 16-colour picture. The small ones are there from the start, the larger ones
+// follow within the first second; launchers take 128 and 256 pixels from the installed theme.
+TEST(StartUp, TheWindowIconComesAtTheSizesOfTitleBarsAndThenOfWindowSwitchers)
 {
     kurvalon::setUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
+    const QList<QSize> small = {{16, 16}, {32, 32}};
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), small);
+    // The small sizes are compiled in as raw pixels: the pictures of their PNG files.
+    for (const QSize &size : small) {
+        SCOPED_TRACE(size.width());
+        const QImage file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/icons/kurvalon-%1.png")
+                              .arg(size.width()));
+        ASSERT_FALSE(file.isNull());
+        // Both as the window system gets them: through a pixmap, premultiplied.
+        EXPECT_EQ(QApplication::windowIcon().pixmap(size, 1.0).toImage(),
+                  QPixmap::fromImage(file).toImage());
+    }
+    const QList<QSize> all = {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&all] { return QApplication::windowIcon().availableSizes() == all; }, 1000));
     const QIcon icon = QApplication::windowIcon();
-    const QList<QSize> sizes = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
-    EXPECT_EQ(icon.availableSizes(), sizes);
-    for (const QSize &size : sizes) {
+    for (const QSize &size : all) {
         SCOPED_TRACE(size.width());
         const QImage image = icon.pixmap(size, 1.0).toImage();
         EXPECT_EQ(image.size(), size);
         EXPECT_FALSE(image.isNull());
     }
     QSet<QRgb> colours;
-    const QImage small = icon.pixmap(QSize(32, 32), 1.0).toImage();
-    for (int y = 0; y < small.height(); ++y) {
-        for (int x = 0; x < small.width(); ++x)
-            colours.insert(small.pixel(x, y));
+    const QImage sixteenColours = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    for (int y = 0; y < sixteenColours.height(); ++y) {
+        for (int x = 0; x < sixteenColours.width(); ++x)
+            colours.insert(sixteenColours.pixel(x, y));
     }
     EXPECT_LE(colours.size(), 16);
 }

@@ -19,7 +19,9 @@ trap cleanup EXIT
 
 start_xvfb "$workdir"
 
-"$program" >"$workdir/program.log" 2>&1 &
+# The program chooses X11 itself, as on a desktop (app/platform_choice.h), as the X server's
+# first client.
+env -u QT_QPA_PLATFORM "$program" >"$workdir/program.log" 2>&1 &
 program_pid=$!
 
 if ! "$send_close_request" Kurvalon 20; then
