@@ -181,7 +181,7 @@ TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
     QCoreApplication::sendEvent(form2().windowHandle(), &menuKey);
     QTest::qWait(50);
     poll.stop();
-    EXPECT_EQ(entries, QStringList {QStringLiteral("Bild kopieren\tStrg+C")});
+    EXPECT_EQ(entries, QStringList {QStringLiteral("Bild kopieren")});
     // (The offscreen platform leaves the window inactive when a popup closes; a desktop does not.)
     form2().activateWindow();
     ASSERT_TRUE(waitUntilActive(form2()));
