@@ -30,11 +30,9 @@ TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     ui->Label1->setText(ui->Label1->text() + QString::fromUtf8(kurvalon::about::authorName));
     ui->Label2->setText(ui->Label2->text() + QString::fromUtf8(kurvalon::about::emailAddress));
     ui->Label3->setText(ui->Label3->text() + QString::fromUtf8(kurvalon::about::webAddress));
-    for (QWidget *label : std::initializer_list<QWidget *> {ui->Label1, ui->Label2, ui->Label3}) {
-        // On the button-coloured background Qt would pick the button text colour.
+    // On the button-coloured background Qt would pick the button text colour.
+    for (QWidget *label : std::initializer_list<QWidget *> {ui->Label1, ui->Label2, ui->Label3})
         label->setForegroundRole(QPalette::WindowText);
-        label->adjustSize();
-    }
 
     // What the window says, for the screen reader to read when the window opens: the lines alone
     // are never read, since none takes the focus.
@@ -79,6 +77,13 @@ void TForm3::showEvent(QShowEvent *event)
 {
     // "Close" is the window's only control: it has the keyboard whenever the window is shown.
     ui->Button1->setFocus();
+    // The lines take the size of their text before the window first maps: measuring the text in
+    // their font costs start-up a good part of a millisecond for a window most sessions never open.
+    if (!linesSized) {
+        for (QWidget *label : std::initializer_list<QWidget *> {ui->Label1, ui->Label2, ui->Label3})
+            label->adjustSize();
+        linesSized = true;
+    }
     QWidget::showEvent(event);
 }
 

@@ -41,4 +41,6 @@ private:
     UrlOpener &opener;
     // A left press on Label3 that a release on it completes into a click.
     bool webLinePressed = false;
+    // Whether the lines have been sized to their texts, at the first showing.
+    bool linesSized = false;
 };
