@@ -1,25 +1,11 @@
 #include "app/display_probe.h"
 
-#include <xcb/xcb.h>
-
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace kurvalon {
-
-XServerProbe::XServerProbe(const std::string &display)
-    : connection(xcb_connect(display.c_str(), nullptr))
-    , answered(xcb_connection_has_error(connection) == 0)
-{
-}
-
-XServerProbe::~XServerProbe()
-{
-    // Also a connection that failed is freed this way.
-    xcb_disconnect(connection);
-}
 
 bool waylandCompositorAnswers(const std::string &waylandDisplay,
                               const std::string &runtimeDirectory)

@@ -1,4 +1,5 @@
 #include "about/url_opener.h"
+#include "app/display_failure.h"
 #include "app/display_probe.h"
 #include "app/main_window.h"
 #include "app/platform_choice.h"
@@ -16,13 +17,10 @@ int main(int argc, char *argv[])
 {
     const std::string xDisplay = qEnvironmentVariable("DISPLAY").toStdString();
     const std::string waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
-    // Held until Qt has its own connection (app/display_probe.h).
-    std::optional<kurvalon::XServerProbe> xProbe;
     const kurvalon::PlatformChoice choice = kurvalon::choosePlatform(
         std::vector<std::string>(argv, argv + argc),
         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
-        {xDisplay, waylandDisplay, [&] { return xProbe.emplace(xDisplay).answers(); },
-         [&] {
+        {xDisplay, waylandDisplay, [&] {
              return kurvalon::waylandCompositorAnswers(
                  waylandDisplay, qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
          }});
@@ -32,8 +30,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     kurvalon::CommandLine commandLine(argc, argv, choice.platform);
+    // On X11 alone, Qt's connection is the one that tells whether the X server answers.
+    std::optional<kurvalon::XConnectionFailure> xFailure;
+    if (!choice.ifXFails.empty())
+        xFailure.emplace(choice.ifXFails);
     QApplication application(commandLine.argc(), commandLine.argv());
-    xProbe.reset();
+    xFailure.reset();
     kurvalon::setUpApplication(application);
     DesktopUrlOpener opener;
     WindowSet windows(opener);

@@ -28,14 +28,14 @@ PlatformChoice choosePlatform(const std::vector<std::string> &arguments, bool pl
         return {};
     const bool hasX = !displays.xDisplay.empty();
     if (!displays.waylandDisplay.empty() && displays.waylandCompositorAnswers())
-        return {hasX ? "xcb;wayland" : "wayland", {}};
-    if (hasX && displays.xServerAnswers())
-        return {"xcb", {}};
-    return {std::nullopt,
-            "Kurvalon kann kein Fenster öffnen: kein X-Server und kein Wayland-Compositor "
-            "erreichbar ("
-                + stateOf("DISPLAY", displays.xDisplay) + ", "
-                + stateOf("WAYLAND_DISPLAY", displays.waylandDisplay) + ")."};
+        return {hasX ? "xcb;wayland" : "wayland", {}, {}};
+    const std::string line = "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
+                             "Wayland-Compositor erreichbar ("
+        + stateOf("DISPLAY", displays.xDisplay) + ", "
+        + stateOf("WAYLAND_DISPLAY", displays.waylandDisplay) + ").";
+    if (hasX)
+        return {"xcb", {}, line};
+    return {std::nullopt, line, {}};
 }
 
 CommandLine::CommandLine(int argc, char *argv[], const std::optional<std::string> &platform)

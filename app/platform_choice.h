@@ -7,23 +7,26 @@
 
 namespace kurvalon {
 
-// The display servers as start-up finds them: the variables that name them, and whether each
-// answers. An answer is asked for only where it decides something, and at most once.
+// The display servers as start-up finds them: the variables that name them, and whether the
+// compositor answers, asked for only where it decides something, and at most once. The X server
+// is never asked beforehand: its answer would decide nothing but the German line, and asking it
+// costs a connection of its own. Qt's connection tells (app/display_failure.h).
 struct Displays
 {
     std::string xDisplay; // DISPLAY; empty where it is not set
     std::string waylandDisplay; // WAYLAND_DISPLAY; empty where it is not set
-    std::function<bool()> xServerAnswers;
     std::function<bool()> waylandCompositorAnswers;
 };
 
 // What start-up hands Qt: a platform, or nothing where Qt's own choice stands; or, where no
-// display server answers, the one German line for stderr, after which the program ends with
-// exit code 1 instead of dying of Qt's fatal error.
+// display server can answer, the one German line for stderr, after which the program ends with
+// exit code 1 instead of dying of Qt's fatal error. Where the platform is X11 alone, ifXFails is
+// the line for the case that Qt cannot connect to the X server.
 struct PlatformChoice
 {
     std::optional<std::string> platform;
     std::string unreachable;
+    std::string ifXFails;
 };
 
 // The windowing platform Kurvalon asks Qt for. Where an X server is reachable the windows go to
@@ -31,13 +34,14 @@ struct PlatformChoice
 // their designed places; where only a Wayland compositor is, they run natively on Wayland.
 // A platform the user chose (Qt's -platform option or QT_QPA_PLATFORM) is left alone, and
 // nothing is asked.
-//   a Wayland compositor answers, DISPLAY set   -> "xcb;wayland" (X itself is not asked: Qt
-//                                                   falls back to Wayland if the X server fails)
+//   a Wayland compositor answers, DISPLAY set   -> "xcb;wayland" (Qt falls back to Wayland if
+//                                                   the X server fails)
 //   a Wayland compositor answers, no DISPLAY    -> "wayland"
-//   no compositor, the X server answers         -> "xcb"
-//   neither answers                             -> unreachable: "Kurvalon kann kein Fenster
-//       öffnen: kein X-Server und kein Wayland-Compositor erreichbar (DISPLAY ist nicht gesetzt,
-//       WAYLAND_DISPLAY=wayland-0 antwortet nicht)."
+//   no compositor, DISPLAY set                  -> "xcb", and ifXFails: "Kurvalon kann kein
+//       Fenster öffnen: kein X-Server und kein Wayland-Compositor erreichbar (DISPLAY=:5
+//       antwortet nicht, WAYLAND_DISPLAY ist nicht gesetzt)."
+//   no compositor, no DISPLAY                   -> unreachable: the same line, "DISPLAY ist nicht
+//       gesetzt, WAYLAND_DISPLAY=wayland-0 antwortet nicht"
 //   "-platform offscreen" or QT_QPA_PLATFORM    -> nullopt
 PlatformChoice choosePlatform(const std::vector<std::string> &arguments, bool platformInEnvironment,
                               const Displays &displays);

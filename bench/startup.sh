@@ -27,8 +27,8 @@ cleanup() {
 trap cleanup EXIT
 
 start_xvfb "$work"
-# Each program chooses its windowing platform itself, as on a desktop: Kurvalon's choice asks the
-# X server whether it answers (app/platform_choice.h), and that belongs to its start-up.
+# Each program chooses its windowing platform itself, as on a desktop (app/platform_choice.h), and
+# that belongs to its start-up.
 unset QT_QPA_PLATFORM
 
 measure() { # NAME PROGRAM [ARGS...]: one run, appends "ms KiB" to $work/NAME

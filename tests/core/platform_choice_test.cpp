@@ -11,9 +11,10 @@
 
 namespace {
 
-// One row: the command line and environment, which display servers answer, and what start-up
-// does. A display server that is asked although the answer decides nothing costs start-up time
-// (the X server's is a connection), so the rows say which are asked.
+// One row: the command line and environment, whether the compositor answers, and what start-up
+// does. A display server that is asked although the answer decides nothing costs start-up time,
+// so the rows say whether the compositor is asked; the X server never is: Qt's connection tells,
+// and the line for its failure is ready.
 struct ChoiceCase
 {
     const char *name;
@@ -21,11 +22,10 @@ struct ChoiceCase
     bool platformInEnvironment;
     std::string xDisplay;
     std::string waylandDisplay;
-    bool xAnswers;
     bool waylandAnswers;
     std::optional<std::string> platform;
     std::string unreachable;
-    bool xAsked;
+    std::string ifXFails;
     bool waylandAsked;
 };
 
@@ -41,14 +41,8 @@ class PlatformChoice : public ::testing::TestWithParam<ChoiceCase>
 TEST_P(PlatformChoice, PrefersX11LeavesTheUsersChoiceAloneAndSaysWhenNoDisplayAnswers)
 {
     const ChoiceCase &c = GetParam();
-    int xAsked = 0;
     int waylandAsked = 0;
-    const kurvalon::Displays displays {c.xDisplay, c.waylandDisplay,
-                                       [&] {
-                                           ++xAsked;
-                                           return c.xAnswers;
-                                       },
-                                       [&] {
+    const kurvalon::Displays displays {c.xDisplay, c.waylandDisplay, [&] {
                                            ++waylandAsked;
                                            return c.waylandAnswers;
                                        }};
@@ -56,7 +50,7 @@ TEST_P(PlatformChoice, PrefersX11LeavesTheUsersChoiceAloneAndSaysWhenNoDisplayAn
         = kurvalon::choosePlatform(c.arguments, c.platformInEnvironment, displays);
     EXPECT_EQ(choice.platform, c.platform);
     EXPECT_EQ(choice.unreachable, c.unreachable);
-    EXPECT_EQ(xAsked, c.xAsked ? 1 : 0);
+    EXPECT_EQ(choice.ifXFails, c.ifXFails);
     EXPECT_EQ(waylandAsked, c.waylandAsked ? 1 : 0);
 }
 
@@ -65,41 +59,47 @@ const std::vector<std::string> plain {"kurvalon"};
 INSTANTIATE_TEST_SUITE_P(
     Displays, PlatformChoice,
     ::testing::Values(
-        ChoiceCase {"X11 desktop", plain, false, ":0", "", true, false, "xcb", "", true, false},
-        ChoiceCase {"Wayland desktop with Xwayland: X is not asked", plain, false, ":0",
-                    "wayland-0", false, true, "xcb;wayland", "", false, true},
-        ChoiceCase {"Wayland alone", plain, false, "", "wayland-0", false, true, "wayland", "",
-                    false, true},
-        ChoiceCase {"a compositor that is gone, X answers", plain, false, ":0", "wayland-0", true,
-                    false, "xcb", "", true, true},
+        ChoiceCase {"X11 desktop", plain, false, ":0", "", false, "xcb", "",
+                    "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
+                    "Wayland-Compositor erreichbar (DISPLAY=:0 antwortet nicht, WAYLAND_DISPLAY "
+                    "ist nicht gesetzt).",
+                    false},
+        ChoiceCase {"Wayland desktop with Xwayland", plain, false, ":0", "wayland-0", true,
+                    "xcb;wayland", "", "", true},
+        ChoiceCase {"Wayland alone", plain, false, "", "wayland-0", true, "wayland", "", "", true},
+        ChoiceCase {"a compositor that is gone, DISPLAY set", plain, false, ":0", "wayland-0",
+                    false, "xcb", "",
+                    "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
+                    "Wayland-Compositor erreichbar (DISPLAY=:0 antwortet nicht, WAYLAND_DISPLAY"
+                    "=wayland-0 antwortet nicht).",
+                    true},
         ChoiceCase {"no display at all (ssh without X forwarding, a console)", plain, false, "", "",
-                    false, false, std::nullopt,
+                    false, std::nullopt,
                     "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
                     "Wayland-Compositor erreichbar (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY "
                     "ist nicht gesetzt).",
-                    false, false},
-        ChoiceCase {"an X server that does not answer, no compositor", plain, false, ":5", "",
-                    false, false, std::nullopt,
+                    "", false},
+        ChoiceCase {"a compositor that does not answer, no DISPLAY", plain, false, "", "wayland-1",
+                    false, std::nullopt,
                     "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
-                    "Wayland-Compositor erreichbar (DISPLAY=:5 antwortet nicht, WAYLAND_DISPLAY "
-                    "ist nicht gesetzt).",
-                    true, false},
-        ChoiceCase {"neither answers", plain, false, "localhost:10.0", "wayland-1", false, false,
-                    std::nullopt,
+                    "Wayland-Compositor erreichbar (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY"
+                    "=wayland-1 antwortet nicht).",
+                    "", true},
+        ChoiceCase {"an X display over ssh, no compositor", plain, false, "localhost:10.0", "",
+                    false, "xcb", "",
                     "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
                     "Wayland-Compositor erreichbar (DISPLAY=localhost:10.0 antwortet nicht, "
-                    "WAYLAND_DISPLAY=wayland-1 antwortet nicht).",
-                    true, true},
+                    "WAYLAND_DISPLAY ist nicht gesetzt).",
+                    false},
         ChoiceCase {"-platform given",
                     {"kurvalon", "-platform", "offscreen"},
                     false,
                     "",
                     "",
                     false,
-                    false,
                     std::nullopt,
                     "",
-                    false,
+                    "",
                     false},
         ChoiceCase {"--platform given",
                     {"kurvalon", "--platform", "wayland"},
@@ -107,24 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ":0",
                     "wayland-0",
                     true,
-                    true,
                     std::nullopt,
                     "",
-                    false,
+                    "",
                     false},
-        ChoiceCase {"QT_QPA_PLATFORM set", plain, true, "", "", false, false, std::nullopt, "",
-                    false, false},
+        ChoiceCase {"QT_QPA_PLATFORM set", plain, true, "", "", false, std::nullopt, "", "", false},
         // A field text or a file name that merely contains the word chooses nothing.
         ChoiceCase {"an argument naming no option",
                     {"kurvalon", "platform"},
                     false,
                     ":0",
                     "",
-                    true,
                     false,
                     "xcb",
                     "",
-                    true,
+                    "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
+                    "Wayland-Compositor erreichbar (DISPLAY=:0 antwortet nicht, WAYLAND_DISPLAY "
+                    "ist nicht gesetzt).",
                     false}),
     [](const auto &info) { return std::to_string(info.index); });
 
@@ -148,7 +147,7 @@ TEST(CommandLine, AddsThePlatformAfterTheProgramsOwnArguments)
     EXPECT_EQ(unchanged.argv()[3], nullptr);
 }
 
-// The probes against real sockets: a compositor is a listening socket in the runtime directory
+// The probe against real sockets: a compositor is a listening socket in the runtime directory
 // (or at an absolute path); a name without a runtime directory, a missing socket, a path too
 // long for a socket address and an unset variable lead nowhere.
 TEST(DisplayProbe, AWaylandCompositorAnswersWhereASocketListens)
@@ -176,12 +175,6 @@ TEST(DisplayProbe, AWaylandCompositorAnswersWhereASocketListens)
     // A socket file whose compositor is gone.
     EXPECT_FALSE(kurvalon::waylandCompositorAnswers("wayland-7", runtime));
     ::rmdir(pattern);
-}
-
-TEST(DisplayProbe, AnXServerThatIsNotThereDoesNotAnswer)
-{
-    EXPECT_FALSE(kurvalon::XServerProbe(":65000").answers());
-    EXPECT_FALSE(kurvalon::XServerProbe("no display name").answers());
 }
 
 } // namespace
