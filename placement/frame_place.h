@@ -25,6 +25,8 @@ public:
     // Moves the frame's top-left corner to this screen point, whether the window is shown or
     // hidden.
     void move(QPoint corner);
+    // The window is to come back in the normal state, not in the state it was hidden in.
+    void forgetWindowState() { state = Qt::WindowNoState; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -40,14 +40,13 @@ void showActive(QWidget &window)
     // first, or a window just hidden would still count as active.
     QCoreApplication::processEvents();
     window_system::waitForWithdrawals();
+    // The test's own setting-up: its request needs the user's input time, as the program's do.
+    window_system::standInForUserTime();
     window.show();
     window.raise();
     window.activateWindow();
-    if (!waitUntilActive(window)) {
-        if (window_system::hasWindowManager())
-            GTEST_SKIP() << activationRefused;
+    if (!waitUntilActive(window))
         ADD_FAILURE() << "the window did not become active";
-    }
 }
 
 // The About window on its own, with a plain window standing in for the main window.
