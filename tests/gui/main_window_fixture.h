@@ -96,18 +96,26 @@ public:
         QPushButton *target = button(name);
         if (!window_system::hasWindowManager())
             return readMessageBox([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        bringInReach(*target);
+        return readMessageBox([target] { EXPECT_TRUE(userClick(*target)); });
+    }
+
+    // What the user does before clicking a button that another window covers, or pressing a key
+    // in a window that is not active: picks its window in the task list.
+    static void bringInReach(QWidget &target)
+    {
         window_system::settle();
-        QWidget &window = *target->window();
+        QWidget &window = *target.window();
         const auto inReach = [&] {
-            const std::optional<QPoint> point = window_system::screenPointOf(*target);
-            return point && window_system::isOnTopAt(window, *point);
+            const std::optional<QPoint> point = window_system::screenPointOf(target);
+            return point && window_system::isOnTopAt(window, *point)
+                && QApplication::activeWindow() == &window;
         };
         if (!inReach()) {
             window_system::activateAsATaskListDoes(window);
-            EXPECT_TRUE(QTest::qWaitFor(inReach, 3000) && waitUntilActive(window))
+            EXPECT_TRUE(QTest::qWaitFor(inReach, 3000))
                 << "the task list did not bring the button's window to the front";
         }
-        return readMessageBox([target] { EXPECT_TRUE(userClick(*target)); });
     }
 
     // A click of the user's pointer at the middle of the button where the screen shows it;

@@ -11,6 +11,9 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QSignalSpy>
+
+#include <X11/keysym.h>
 
 #include <array>
 #include <cstdint>
@@ -188,6 +191,20 @@ protected:
         const int how = pick(3);
         description += how == 0 ? " (click)" : how == 1 ? " (Space)" : " (Enter)";
         return closeBoxesOf([button, how] {
+            if (window_system::hasWindowManager()) {
+                // Through the X server, as the user's pointer and keyboard give it.
+                bringInReach(*button);
+                if (how == 0) {
+                    EXPECT_TRUE(userClick(*button));
+                    return;
+                }
+                QSignalSpy clicked(button, &QPushButton::clicked);
+                button->setFocus(Qt::TabFocusReason);
+                window_system::pressKey(how == 1 ? XK_space : XK_Return);
+                EXPECT_TRUE(QTest::qWaitFor([&clicked] { return !clicked.isEmpty(); }, 3000))
+                    << "the key did not reach the button";
+                return;
+            }
             if (how == 0) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
@@ -376,8 +393,17 @@ protected:
             expected.about = false;
         } else if (roll < 95) {
             description = "click the web-address line";
-            QTest::mouseClick(about.findChild<QLabel *>("Label3"), Qt::LeftButton);
+            QLabel *line = about.findChild<QLabel *>("Label3");
             ++expectedOpenRequests;
+            if (window_system::hasWindowManager()) {
+                bringInReach(*line);
+                window_system::clickOn(*line);
+                (void)QTest::qWaitFor([this] {
+                    return static_cast<int>(opener.requests.size()) == expectedOpenRequests;
+                });
+            } else {
+                QTest::mouseClick(line, Qt::LeftButton);
+            }
         } else {
             description = "close from the taskbar entry (to the hidden main window)";
             requestCloseFromFrame(form1());

@@ -1,6 +1,8 @@
 #include "tests/gui/window_system.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QStyleHints>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include <X11/keysym.h>
 
 #include <initializer_list>
+#include <iostream>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -149,10 +152,20 @@ void clickAt(QPoint screenPoint)
     Display *dpy = display();
     if (!dpy)
         return;
+    // Two clicks at one point within the double-click interval are a double click; a user's
+    // separate clicks there come further apart.
+    static QElapsedTimer sinceLastClick;
+    static QPoint lastPoint;
+    const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50;
+    if (sinceLastClick.isValid() && (screenPoint - lastPoint).manhattanLength() < 8
+        && sinceLastClick.elapsed() < interval)
+        QTest::qWait(static_cast<int>(interval - sinceLastClick.elapsed()));
+    lastPoint = screenPoint;
     XTestFakeMotionEvent(dpy, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
     XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
     XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
     XSync(dpy, False);
+    sinceLastClick.start();
 }
 
 std::optional<QPoint> screenPointOf(const QWidget &widget)
@@ -242,6 +255,17 @@ void clickOn(const QWidget &widget)
         clickAt(*point);
 }
 
+void pressKey(unsigned long keysym)
+{
+    Display *dpy = display();
+    if (!dpy)
+        return;
+    const KeyCode key = XKeysymToKeycode(dpy, static_cast<KeySym>(keysym));
+    XTestFakeKeyEvent(dpy, key, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, key, False, CurrentTime);
+    XSync(dpy, False);
+}
+
 void standInForUserTime()
 {
     Display *dpy = display();
@@ -252,6 +276,8 @@ void standInForUserTime()
     XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
     XSync(dpy, False);
     ++standIns;
+    std::cout << "test aid: user input time stood in for by a Shift key through the X server ("
+              << standIns << " so far)\n";
     // Qt takes the time of the events it reads: it has to read these before the request goes.
     QTest::qWait(20);
 }

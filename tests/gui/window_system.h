@@ -31,6 +31,9 @@ void waitForWithdrawals();
 // events; Qt sees them when its event loop runs. Nothing on other platforms.
 void clickAt(QPoint screenPoint);
 void clickOn(const QWidget &widget);
+// A press and release of the key with this X keysym (XK_space, XK_Return), to the window that has
+// the focus.
+void pressKey(unsigned long keysym);
 // Where the X server has the middle of the widget on the screen.
 std::optional<QPoint> screenPointOf(const QWidget &widget);
 // Whether window (its frame) is the window on top at that point of the screen.
