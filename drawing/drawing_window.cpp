@@ -43,7 +43,7 @@ public:
         window.showNormalState();
         window.resize(size);
     }
-    QPoint framePosition() const override { return window.pos(); }
+    QPoint framePosition() const override { return window.place->position(); }
     void placeFrame(QPoint corner) override
     {
         window.showNormalState();
@@ -96,9 +96,10 @@ void TForm2::showNormalState()
     // (or a window manager made full-screen) leaves that state first, and keeps its minimized
     // flag, which showing clears.
     const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (windowState() & sized)
+    const bool leaving = (windowState() & sized) != 0;
+    if (leaving)
         setWindowState(windowState() & ~sized);
-    place->forgetWindowState();
+    place->forgetWindowState(leaving);
 }
 
 void TForm2::activateAfterPlot()

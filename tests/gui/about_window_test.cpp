@@ -219,6 +219,8 @@ TEST_F(AboutWindow, EnterAndSpacePressCloseButEscapeAndChordsDoNothing)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
+        // The user's next key comes once the window system has shown what the last one asked.
+        window_system::settle();
         mainStandIn.hide();
         showActive(form3);
         if (IsSkipped())

@@ -29,10 +29,17 @@ protected:
     // The drawing window is back at the normal preset, as "f zeichnen" leaves it.
     bool inTheNormalPreset()
     {
-        return QTest::qWaitFor([this] {
+        const bool reached = QTest::qWaitFor([this] {
             return window_system::framePosition(form2()) == QPoint(193, 349)
                 && form2().size() == QSize(595, 364) && !form2().isMaximized();
         });
+        if (!reached) {
+            const QPoint at = window_system::framePosition(form2()).value_or(QPoint(-1, -1));
+            ADD_FAILURE() << "the drawing window's frame is at " << at.x() << ", " << at.y()
+                          << ", its client area " << form2().width() << " x " << form2().height()
+                          << (form2().isMaximized() ? ", maximized" : "");
+        }
+        return reached;
     }
 
     bool shownOnScreen(QWidget &window, bool shown)
