@@ -292,8 +292,20 @@ protected:
 
     void clickAbout()
     {
+        (void)requests.take();
         QTest::mouseClick(&mainButton("Button5"), Qt::LeftButton);
         EXPECT_TRUE(waitUntilActive(form3()));
+        expectActivationRequestFor(form3());
+    }
+
+    // On the X server the window manager may activate a newly mapped window by itself: the
+    // program's own request is what is checked, one per command.
+    void expectActivationRequestFor(QWidget &window)
+    {
+        if (!requests.listening() || !window_system::hasWindowManager())
+            return;
+        EXPECT_EQ(requests.takeFor(window), 1)
+            << "the program did not ask once to activate " << window.windowTitle().toStdString();
     }
 
     void expectAboutState()
@@ -308,6 +320,7 @@ protected:
     void expectMainStateWithDrawingHidden()
     {
         EXPECT_TRUE(waitUntilActive(form1()));
+        expectActivationRequestFor(form1());
         EXPECT_TRUE(form1().isVisible());
         EXPECT_FALSE(form2().isVisible());
         EXPECT_FALSE(form3().isVisible());
@@ -327,6 +340,7 @@ protected:
 
     CountingUrlOpener opener;
     WindowSet windows {opener};
+    window_system::ActivationRequests requests;
 };
 
 TEST_F(AboutState, CloseButtonLeadsBackToTheMainWindow)
