@@ -113,8 +113,17 @@ public:
         };
         if (!inReach()) {
             window_system::activateAsATaskListDoes(window);
-            EXPECT_TRUE(QTest::qWaitFor(inReach, 3000))
-                << "the task list did not bring the button's window to the front";
+            const bool reached = QTest::qWaitFor(inReach, 3000);
+            const QWidget *active = QApplication::activeWindow();
+            const std::optional<QPoint> point = window_system::screenPointOf(target);
+            EXPECT_TRUE(reached) << "the task list did not bring "
+                                 << window.windowTitle().toStdString() << " to the front: active "
+                                 << (active ? active->windowTitle().toStdString() : "none")
+                                 << ", on top at the button "
+                                 << (point && window_system::isOnTopAt(window, *point))
+                                 << ", viewable "
+                                 << window_system::isViewable(window).value_or(false) << ", modal "
+                                 << (QApplication::activeModalWidget() != nullptr);
         }
     }
 

@@ -230,6 +230,8 @@ protected:
         description += " -> program ends; restarted as main window alone";
         windows.form3().hide();
         form2().hide();
+        // A new start comes once the window manager has let go of the old windows.
+        window_system::waitForWithdrawals();
         form1().show();
         form1().activateWindow();
         expected.about = false;
