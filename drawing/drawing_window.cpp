@@ -41,7 +41,7 @@ public:
     void resizeClient(QSize size) override
     {
         window.showNormalState();
-        window.resize(size);
+        window.place->resize(size);
     }
     QPoint framePosition() const override { return window.place->position(); }
     void placeFrame(QPoint corner) override
@@ -96,10 +96,9 @@ void TForm2::showNormalState()
     // (or a window manager made full-screen) leaves that state first, and keeps its minimized
     // flag, which showing clears.
     const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    const bool leaving = (windowState() & sized) != 0;
-    if (leaving)
+    if (windowState() & sized)
         setWindowState(windowState() & ~sized);
-    place->forgetWindowState(leaving);
+    place->forgetWindowState();
 }
 
 void TForm2::activateAfterPlot()

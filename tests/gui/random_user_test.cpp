@@ -478,6 +478,8 @@ TEST_F(RandomUser, TwoThousandActionsLoseNothingAndKeepTheWindowRules)
         else
             mainWindowAction(description);
         actions.push_back(description);
+        if (HasFailure())
+            failures.push_back("a check failed during the action");
         checkWhatTheUserRelies(failures);
         if (!failures.empty()) {
             std::string replay;
