@@ -19,6 +19,9 @@ packages=(
     # benchmark (Xlib), a sans-serif font and those with Arial's metrics for "MS Sans Serif"
     # that the package depends on (packaging/check-fonts.sh tries each)
     xvfb xauth x11-utils libx11-dev fonts-dejavu-core
+    # the drawing window's hints to the X11 window manager (libxcb), and the GUI tests' input
+    # through the X server as a user's pointer and keyboard give it (XTEST)
+    libxcb1-dev libxtst-dev
     fonts-liberation2 fonts-liberation fonts-croscore fonts-urw-base35
     # a window manager for the GUI tests on the real X server; a Wayland compositor and Qt's
     # Wayland platform for the native Wayland run
