@@ -473,6 +473,8 @@ TEST_F(RandomUser, TwoThousandActionsLoseNothingAndKeepTheWindowRules)
     clock.start();
     for (int step = 0; step < kActions; ++step) {
         std::string description;
+        // A user's next action comes once the screen shows what the last one asked for.
+        window_system::settle();
         if (expected.about)
             aboutWindowAction(description);
         else

@@ -48,6 +48,13 @@ protected:
                 return found.empty();
             },
             2000);
+        if (!found.empty()) {
+            const QPoint at = window_system::framePosition(form2()).value_or(QPoint(-1, -1));
+            found += " (frame at " + std::to_string(at.x()) + ", " + std::to_string(at.y())
+                + ", client " + std::to_string(form2().width()) + " x "
+                + std::to_string(form2().height()) + ", viewable "
+                + std::to_string(window_system::isViewable(form2()).value_or(false)) + ")";
+        }
         return found;
     }
 

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <X11/keysym.h>
+
 #include <functional>
 #include <iostream>
 #include <string>
@@ -54,16 +56,25 @@ TEST_F(WindowReach, TheMainWindowComesInFrontOfAFullScreenOrMaximizedDrawingWind
     {
         const char *name;
         std::function<void(WindowReach &)> cover;
+        bool altTab;
+    };
+    // Each plot brings the drawing window in front, active.
+    const auto fullScreen = [](WindowReach &test) {
+        test.click("Button12");
+        EXPECT_TRUE(waitUntilActive(test.form2()));
+    };
+    const auto maximized = [](WindowReach &test) {
+        test.click("Button1");
+        EXPECT_TRUE(waitUntilActive(test.form2()));
+        window_system::settle();
+        window_system::maximizeAsTheFrameDoes(test.form2());
+        EXPECT_TRUE(QTest::qWaitFor([&test] { return test.form2().isMaximized(); }));
     };
     const Case cases[] = {
-        {"after FullScreen", [](WindowReach &test) { test.click("Button12"); }},
-        {"after the user maximized it",
-         [](WindowReach &test) {
-             test.click("Button1");
-             window_system::settle();
-             window_system::maximizeAsTheFrameDoes(test.form2());
-             EXPECT_TRUE(QTest::qWaitFor([&test] { return test.form2().isMaximized(); }));
-         }},
+        {"after FullScreen, from the task list", fullScreen, false},
+        {"after the user maximized it, from the task list", maximized, false},
+        {"after FullScreen, by Alt+Tab", fullScreen, true},
+        {"after the user maximized it, by Alt+Tab", maximized, true},
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
@@ -75,8 +86,12 @@ TEST_F(WindowReach, TheMainWindowComesInFrontOfAFullScreenOrMaximizedDrawingWind
         ASSERT_FALSE(window_system::isOnTopAt(form1(), point));
         ASSERT_TRUE(window_system::isOnTopAt(form2(), point));
 
-        // The user picks the main window in the task list, then clicks "f zeichnen" on it.
-        window_system::activateAsATaskListDoes(form1());
+        // The user picks the main window in the task list, or switches to it with Alt+Tab, then
+        // clicks "f zeichnen" on it.
+        if (row.altTab)
+            window_system::pressChord({XK_Alt_L, XK_Tab});
+        else
+            window_system::activateAsATaskListDoes(form1());
         EXPECT_TRUE(QTest::qWaitFor([&] { return window_system::isOnTopAt(form1(), point); }))
             << "the main window stays under the drawing window";
         EXPECT_TRUE(userClick(plot));

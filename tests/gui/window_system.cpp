@@ -266,6 +266,26 @@ void pressKey(unsigned long keysym)
     XSync(dpy, False);
 }
 
+void pressChord(std::initializer_list<unsigned long> keysyms)
+{
+    Display *dpy = display();
+    if (!dpy)
+        return;
+    std::vector<KeyCode> keys;
+    for (const unsigned long keysym : keysyms)
+        keys.push_back(XKeysymToKeycode(dpy, static_cast<KeySym>(keysym)));
+    for (const KeyCode key : keys)
+        XTestFakeKeyEvent(dpy, key, True, CurrentTime);
+    for (auto key = keys.rbegin(); key + 1 != keys.rend(); ++key)
+        XTestFakeKeyEvent(dpy, *key, False, CurrentTime);
+    XSync(dpy, False);
+    // A window manager's switcher grabs the keyboard on Alt+Tab and acts when Alt is let go, as
+    // a user's hand lets go of it a moment later.
+    QTest::qWait(150);
+    XTestFakeKeyEvent(dpy, keys.front(), False, CurrentTime);
+    XSync(dpy, False);
+}
+
 void standInForUserTime()
 {
     Display *dpy = display();

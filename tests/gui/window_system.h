@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,9 @@ void clickOn(const QWidget &widget);
 // A press and release of the key with this X keysym (XK_space, XK_Return), to the window that has
 // the focus.
 void pressKey(unsigned long keysym);
+// The keys pressed in this order and released in the opposite one, the first a moment after the
+// others (XK_Alt_L, XK_Tab: Alt+Tab).
+void pressChord(std::initializer_list<unsigned long> keysyms);
 // Where the X server has the middle of the widget on the screen.
 std::optional<QPoint> screenPointOf(const QWidget &widget);
 // Whether window (its frame) is the window on top at that point of the screen.
