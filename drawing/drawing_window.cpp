@@ -41,7 +41,7 @@ public:
     void resizeClient(QSize size) override
     {
         window.showNormalState();
-        window.place->resize(size);
+        window.resize(size);
     }
     QPoint framePosition() const override { return window.place->position(); }
     void placeFrame(QPoint corner) override
@@ -96,9 +96,10 @@ void TForm2::showNormalState()
     // (or a window manager made full-screen) leaves that state first, and keeps its minimized
     // flag, which showing clears.
     const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (windowState() & sized)
+    const bool leaving = (windowState() & sized) != 0;
+    if (leaving)
         setWindowState(windowState() & ~sized);
-    place->forgetWindowState();
+    place->forgetWindowState(leaving);
 }
 
 void TForm2::activateAfterPlot()

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QSize>
 
 #include <optional>
 
@@ -26,12 +25,11 @@ public:
     // Moves the frame's top-left corner to this screen point, whether the window is shown or
     // hidden.
     void move(QPoint corner);
-    // Gives the client area this size, the frame's corner staying where it was asked to be.
-    void resize(QSize size);
     // Where the frame's top-left corner is, or is to be after the last move.
     QPoint position() const;
-    // The window is to come back in the normal state, not in the state it was hidden in.
-    void forgetWindowState() { state = Qt::WindowNoState; }
+    // The window is to come back in the normal state, not in the state it was hidden in; a
+    // shown window has just been asked to leave a maximized or full-screen state.
+    void forgetWindowState(bool leftSizedState);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +41,8 @@ private:
     // From the frame's corner to the client area's, as the window manager framed the window.
     QPoint frameOffset;
     Qt::WindowStates state = Qt::WindowNoState;
-    // The corner last asked for of a shown window, until the window manager has answered.
-    std::optional<QPoint> asked;
+    // The same in the normal state, where a window manager may frame a window otherwise than
+    // maximized (no borders); and whether the next move is the first after leaving that state.
+    std::optional<QPoint> normalFrameOffset;
+    bool leftSizedState = false;
 };
