@@ -2,12 +2,14 @@
 
 #include <QColor>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -113,6 +115,28 @@ void setExposedAreaColour(QWidget &window, const QColor &colour)
     const std::uint32_t pixel = static_cast<std::uint32_t>(colour.rgb()) & 0xFFFFFFu;
     xcb_change_window_attributes(xcb, static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
                                  &pixel);
+    xcb_flush(xcb);
+}
+
+void placeFrameExactly(QWidget &window, QPoint corner)
+{
+    xcb_connection_t *xcb = connection();
+    const qreal scale = window.devicePixelRatioF();
+    if (!xcb || !window.isWindow() || !window.isVisible() || scale == std::floor(scale))
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(xcb, 0, id, atom(xcb, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(xcb, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return;
+    // left, right, top, bottom
+    const auto *extents = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    const std::int32_t x = qRound(corner.x() * scale) + static_cast<std::int32_t>(extents[0]);
+    const std::int32_t y = qRound(corner.y() * scale) + static_cast<std::int32_t>(extents[2]);
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
+    xcb_configure_window(xcb, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(xcb);
 }
 
