@@ -1,8 +1,8 @@
 #include "app/minimized_together.h"
 
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 MinimizedTogether::MinimizedTogether(QWidget &mainWindow, QWidget &drawingWindow)
     : mainWindow(mainWindow)

@@ -53,8 +53,8 @@ protected:
             found += " (frame at " + std::to_string(at.x()) + ", " + std::to_string(at.y())
                 + ", client " + std::to_string(form2().width()) + " x "
                 + std::to_string(form2().height()) + ", viewable "
-                + std::to_string(window_system::isViewable(form2()).value_or(false))
-                + ", state " + std::to_string(form2().windowState().toInt()) + ", main state "
+                + std::to_string(window_system::isViewable(form2()).value_or(false)) + ", state "
+                + std::to_string(form2().windowState().toInt()) + ", main state "
                 + std::to_string(form1().windowState().toInt()) + ")";
         }
         return found;
