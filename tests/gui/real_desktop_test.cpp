@@ -103,6 +103,28 @@ TEST_F(RealDesktop, PresetsPlaceTheFrameWhereTheyAskAlsoAfterAnAboutVisit)
         [this] { return window_system::framePosition(form1()) == QPoint(224, 92); }));
 }
 
+// Growing, the window shows its background colour in the new part until the program paints it,
+// not what the X server had there (white, or whatever lay below).
+TEST_F(RealDesktop, AGrownDrawingWindowShowsItsBackgroundBeforeItsPicture)
+{
+    requireWindowManager();
+    click("Button1");
+    window_system::settle();
+    const QSize before = form2().size() * form2().devicePixelRatioF();
+    const QImage shown = window_system::grownBeforePainting(form2(), before + QSize(60, 40));
+    ASSERT_FALSE(shown.isNull()) << "the window manager did not resize the window";
+    const QRgb background = form2().picture().background().rgb();
+    int others = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = before.width(); x < shown.width(); ++x)
+            others += shown.pixel(x, y) == background ? 0 : 1;
+    for (int y = before.height(); y < shown.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            others += shown.pixel(x, y) == background ? 0 : 1;
+    EXPECT_EQ(others, 0) << "pixels of the new part not in the background colour "
+                         << imagecheck::hex(background);
+}
+
 // The same frame places at every plot, also at a scale factor (QT_SCALE_FACTOR, run by hand): the
 // presets' logical places, in the X server's pixels.
 TEST_F(RealDesktop, EveryPlotPutsTheFrameAtTheSamePlace)

@@ -15,9 +15,11 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <iostream>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -464,6 +466,42 @@ QImage grabClientArea(const QWidget &window)
         return {};
     QScreen *screen = window.screen();
     return screen ? screen->grabWindow(window.winId()).toImage() : QImage();
+}
+
+QImage grownBeforePainting(const QWidget &window, QSize size)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return {};
+    const auto id = static_cast<Window>(window.winId());
+    XResizeWindow(dpy, id, static_cast<unsigned>(size.width()),
+                  static_cast<unsigned>(size.height()));
+    // No event loop turn here: the program gets no expose event to paint on.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        XSync(dpy, False);
+        Window root = None;
+        int x = 0;
+        int y = 0;
+        unsigned int width = 0;
+        unsigned int height = 0;
+        unsigned int border = 0;
+        unsigned int depth = 0;
+        XGetGeometry(dpy, id, &root, &x, &y, &width, &height, &border, &depth);
+        if (QSize(static_cast<int>(width), static_cast<int>(height)) == size) {
+            XImage *shown = XGetImage(dpy, id, 0, 0, width, height, AllPlanes, ZPixmap);
+            if (!shown)
+                return {};
+            QImage image(size, QImage::Format_RGB32);
+            for (int row = 0; row < size.height(); ++row)
+                for (int column = 0; column < size.width(); ++column)
+                    image.setPixel(column, row,
+                                   static_cast<QRgb>(XGetPixel(shown, column, row)) | 0xFF000000u);
+            XDestroyImage(shown);
+            return image;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
 }
 
 QStringList taskbarEntries()

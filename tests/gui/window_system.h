@@ -105,6 +105,12 @@ std::optional<bool> isViewable(const QWidget &window);
 // The client area's pixels as the X server holds them, at device resolution.
 QImage grabClientArea(const QWidget &window);
 
+// Asks the X server (through the window manager) to give the window's client area this size,
+// waits until it has it without letting the program paint, and returns what the X server shows
+// in the client area then: what the user sees of a grown window before the program paints the
+// new part. Null on other platforms or when the size did not come.
+QImage grownBeforePainting(const QWidget &window, QSize size);
+
 // The titles of the windows that a task list shows: the window manager's client list without the
 // windows that ask to be skipped (_NET_WM_STATE_SKIP_TASKBAR) and without windows transient for
 // another window (the rule of libwnck, the task list of GNOME Flashback, Xfce and MATE).
