@@ -40,22 +40,20 @@ public:
     }
     void resizeClient(QSize size) override
     {
-        const bool sized = window.isMaximized() || window.isFullScreen();
         window.showNormalState();
         window.resize(size);
         // Qt asks for the client area's place with the size again, rounded as on a move.
-        if (!sized)
+        if (window.place->frameKnown())
             kurvalon::x11::placeFrameExactly(window, window.place->position());
     }
     QPoint framePosition() const override { return window.place->position(); }
     void placeFrame(QPoint corner) override
     {
-        const bool sized = window.isMaximized() || window.isFullScreen();
         window.showNormalState();
         window.place->move(corner);
         // Right after a maximized state the announced frame is the maximized one: Qt's move,
         // with the frame of the normal state, is the nearest there.
-        if (!sized)
+        if (window.place->frameKnown())
             kurvalon::x11::placeFrameExactly(window, corner);
     }
     void bringToFront() override

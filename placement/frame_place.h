@@ -25,6 +25,9 @@ public:
     // Moves the frame's top-left corner to this screen point, whether the window is shown or
     // hidden.
     void move(QPoint corner);
+    // Whether the window manager has framed the window in its present state: not so from the
+    // moment a shown window is asked to leave a maximized state until its answer.
+    bool frameKnown() const { return !leftSizedState; }
     // Where the frame's top-left corner is, or is to be after the last move.
     QPoint position() const;
     // The window is to come back in the normal state, not in the state it was hidden in; a
