@@ -60,10 +60,12 @@ protected:
         return found;
     }
 
-    // The task list's entries once the window manager has done what the last command asked.
+    // The task list's entries once the window manager has done what the last command asked,
+    // an error box it has let go of included.
     QStringList taskListAfterwards()
     {
         window_system::settle();
+        EXPECT_TRUE(boxesDropped());
         return window_system::taskbarEntries();
     }
 
