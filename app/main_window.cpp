@@ -20,6 +20,23 @@ char systemDecimalSeparator()
     return kurvalon::decimalSeparatorFrom(QLocale::system().decimalPoint().toUtf8().toStdString());
 }
 
+// A plot shows the drawing window in front; it becomes the active window when the command ends,
+// also when an error ends it half-way (before the error box shows).
+class ActivatedAfterPlot
+{
+public:
+    explicit ActivatedAfterPlot(TForm2 &window)
+        : window(window)
+    {
+    }
+    ~ActivatedAfterPlot() { window.activateAfterPlot(); }
+    ActivatedAfterPlot(const ActivatedAfterPlot &) = delete;
+    ActivatedAfterPlot &operator=(const ActivatedAfterPlot &) = delete;
+
+private:
+    TForm2 &window;
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -76,6 +93,7 @@ std::string TForm1::fieldText(int fieldNumber) const
 
 void TForm1::plot(kurvalon::CurveKind kind)
 {
+    const ActivatedAfterPlot activation(*form2);
     kurvalon::plotSingleCurve(kind, form2->picture(), state, readField, separator);
 }
 
@@ -101,6 +119,7 @@ void TForm1::Button11Click()
 
 void TForm1::Button12Click()
 {
+    const ActivatedAfterPlot activation(*form2);
     kurvalon::plotFullScreen(form2->picture(), state, readField, separator);
 }
 

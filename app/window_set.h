@@ -2,13 +2,16 @@
 
 #include <memory>
 
+class MinimizedTogether;
 class TForm1;
 class TForm2;
 class TForm3;
 class UrlOpener;
 
 // The program's three windows, alive for the whole run: created in the order Form1 (main),
-// Form2 (drawing), Form3 (About), all hidden. Commands reach the others through it.
+// Form2 (drawing), Form3 (About), all hidden. Commands reach the others through it. All three
+// are top-level windows of the application, none transient for another, so that they stack
+// freely; the main window's task-list entry is the program's one.
 class WindowSet
 {
 public:
@@ -23,6 +26,7 @@ public:
 
 private:
     std::unique_ptr<TForm1> mainWindow;
-    TForm2 *drawingWindow = nullptr; // a transient child window of the main window, owned by it
+    std::unique_ptr<TForm2> drawingWindow;
     std::unique_ptr<TForm3> aboutWindow;
+    std::unique_ptr<MinimizedTogether> minimizedTogether;
 };

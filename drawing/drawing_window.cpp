@@ -2,6 +2,7 @@
 
 #include "drawing/device_pixels.h"
 #include "drawing/reading_point.h"
+#include "drawing/x11_hints.h"
 #include "placement/frame_place.h"
 #include "ui_drawing_window.h"
 
@@ -14,11 +15,11 @@
 
 namespace {
 
-// A dialog-type window, so that the window system ties it to its parent, the main window: on X11
-// only dialogs get WM_TRANSIENT_FOR, which makes window managers minimize and restore it with the
-// main window and taskbars leave it out; on Wayland it becomes the main window's child toplevel.
-// It keeps the frame of a main window: caption, system menu, minimize, maximize and close boxes.
-constexpr Qt::WindowFlags drawingWindowFlags = Qt::Dialog | Qt::WindowTitleHint
+// A plain top-level window, transient for no other: a window manager keeps a transient window
+// above the window it belongs to, and the drawing window, full-screen or maximized, would then
+// shut the main window out of the user's reach. On Wayland, likewise, a toplevel with no parent.
+// The frame of a main window: caption, system menu, minimize, maximize and close boxes.
+constexpr Qt::WindowFlags drawingWindowFlags = Qt::Window | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
 } // namespace
@@ -38,9 +39,24 @@ public:
         // One colour group, so an image filled while inactive does not show two shades later.
         return window.palette().color(QPalette::Active, window.backgroundRole());
     }
-    void resizeClient(QSize size) override { window.resize(size); }
-    QPoint framePosition() const override { return window.pos(); }
-    void placeFrame(QPoint corner) override { window.place->move(corner); }
+    void resizeClient(QSize size) override
+    {
+        window.showNormalState();
+        window.resize(size);
+        // Qt asks for the client area's place with the size again, rounded as on a move.
+        if (window.place->frameKnown())
+            kurvalon::x11::placeFrameExactly(window, window.place->position());
+    }
+    QPoint framePosition() const override { return window.place->position(); }
+    void placeFrame(QPoint corner) override
+    {
+        window.showNormalState();
+        window.place->move(corner);
+        // Right after a maximized state the announced frame is the maximized one: Qt's move,
+        // with the frame of the normal state, is the nearest there.
+        if (window.place->frameKnown())
+            kurvalon::x11::placeFrameExactly(window, corner);
+    }
     void bringToFront() override
     {
         // A minimized window is restored, or the plot drawn next would stay out of sight.
@@ -48,7 +64,9 @@ public:
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.show();
         window.raise();
-        window.activateWindow();
+        // Activated once the command is done (activateAfterPlot): a screen reader speaks the
+        // window's description on its activation, and by then it tells the new picture.
+        window.activationDue = true;
     }
     void paintLater(const QRect &area) override { window.update(area); }
     void describe(const kurvalon::DrawingRecord &shown) override { window.describe(shown); }
@@ -80,6 +98,27 @@ TForm2::TForm2(QWidget *parent)
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::showNormalState()
+{
+    // The presets give the size and place of the normal state: a window that the user maximized
+    // (or a window manager made full-screen) leaves that state first, and keeps its minimized
+    // flag, which showing clears.
+    const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const bool leaving = (windowState() & sized) != 0;
+    if (leaving)
+        setWindowState(windowState() & ~sized);
+    place->forgetWindowState(leaving);
+}
+
+void TForm2::activateAfterPlot()
+{
+    if (!activationDue)
+        return;
+    activationDue = false;
+    if (isVisible())
+        activateWindow();
+}
 
 void TForm2::describe(const kurvalon::DrawingRecord &shown)
 {
@@ -126,6 +165,16 @@ bool TForm2::event(QEvent *event)
 
 void TForm2::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous()) {
+        // Sent before the window is mapped, at every showing: the window manager drops these
+        // hints when the window is hidden.
+        kurvalon::x11::skipTaskListBeforeMapping(*this);
+        kurvalon::x11::setExposedAreaColour(*this, drawing.background());
+        // Once the mapping is under way, asked again of the window manager, in case its late
+        // answer to the last hiding erased what was just set.
+        QMetaObject::invokeMethod(
+            this, [this] { kurvalon::x11::askToSkipTaskList(*this); }, Qt::QueuedConnection);
+    }
     QWidget::showEvent(event);
     // Shown after being hidden, by whatever path: it starts empty. A restore from minimized or a
     // desktop switch comes as a spontaneous event and keeps the plot.

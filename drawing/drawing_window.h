@@ -16,8 +16,9 @@
 // Ctrl+C (the platform's copy key) and the context menu's "Bild kopieren" (right click or the
 // menu key) put the picture, at device resolution, on the clipboard.
 //
-// It is always a top-level window, also when created with a parent: with the main window as
-// parent it is a transient window of it (one taskbar entry). A close request only hides it.
+// A top-level window of its own, transient for no other window, with no task-list entry of its own
+// (on X11; on Wayland the desktop groups it with the main window by the program's app id). A
+// close request only hides it.
 class FramePlace;
 class ReadingPoint;
 
@@ -32,6 +33,11 @@ public:
     kurvalon::DrawingPicture &picture() { return drawing; }
     const kurvalon::DrawingPicture &picture() const { return drawing; }
 
+    // A plot shows the window in front and leaves its activation to the end of the command,
+    // after the picture and its description are done: this activates it if a plot showed it
+    // since the last call. One activation per command.
+    void activateAfterPlot();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -42,6 +48,8 @@ private:
     // The window as the picture sees it (kurvalon::PictureHost).
     class Host;
 
+    // Leaves a maximized or full-screen state, for a preset's size and place.
+    void showNormalState();
     // The accessible description: what a screen reader says the window shows.
     void describe(const kurvalon::DrawingRecord &shown);
 
@@ -50,4 +58,5 @@ private:
     FramePlace *place; // owned by the window, as its child
     ReadingPoint
         *readingPoint; // the keys' reading of the curves (drawing/reading_point.h), a child
+    bool activationDue = false;
 };

@@ -14,18 +14,49 @@ FramePlace::FramePlace(QWidget &window)
 
 void FramePlace::move(QPoint place)
 {
+    if (window.isVisible() && leftSizedState && normalFrameOffset) {
+        // What Qt knows of the frame is that of the state just left, until the window manager's
+        // answer arrives: the client area goes where the frame of the normal state puts it.
+        window.setGeometry(QRect(place + *normalFrameOffset, window.size()));
+        return;
+    }
     window.move(place);
     if (!window.isVisible())
         corner = place;
 }
 
+QPoint FramePlace::position() const
+{
+    if (window.isVisible() && leftSizedState && normalFrameOffset)
+        return window.geometry().topLeft() - *normalFrameOffset;
+    return window.pos();
+}
+
+void FramePlace::forgetWindowState(bool leftSized)
+{
+    state = Qt::WindowNoState;
+    if (leftSized && window.isVisible())
+        leftSizedState = true;
+}
+
 bool FramePlace::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &window || event->spontaneous())
+    if (watched != &window)
+        return false;
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        // The window manager's answer: from here on Qt knows the frame again.
+        if (event->spontaneous())
+            leftSizedState = false;
+        if (!leftSizedState && window.isVisible() && window.windowState() == Qt::WindowNoState
+            && window.geometry() != window.frameGeometry())
+            normalFrameOffset = window.geometry().topLeft() - window.pos();
+    }
+    if (event->spontaneous())
         return false;
     if (event->type() == QEvent::Hide) {
         // Qt's idea of the frame is still right at this moment; the window manager's answer to
         // the hiding comes later.
+        leftSizedState = false;
         corner = window.pos();
         frameOffset = window.geometry().topLeft() - window.pos();
         state = window.windowState() & ~Qt::WindowMinimized;

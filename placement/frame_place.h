@@ -25,6 +25,14 @@ public:
     // Moves the frame's top-left corner to this screen point, whether the window is shown or
     // hidden.
     void move(QPoint corner);
+    // Whether the window manager has framed the window in its present state: not so from the
+    // moment a shown window is asked to leave a maximized state until its answer.
+    bool frameKnown() const { return !leftSizedState; }
+    // Where the frame's top-left corner is, or is to be after the last move.
+    QPoint position() const;
+    // The window is to come back in the normal state, not in the state it was hidden in; a
+    // shown window has just been asked to leave a maximized or full-screen state.
+    void forgetWindowState(bool leftSizedState);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,4 +44,8 @@ private:
     // From the frame's corner to the client area's, as the window manager framed the window.
     QPoint frameOffset;
     Qt::WindowStates state = Qt::WindowNoState;
+    // The same in the normal state, where a window manager may frame a window otherwise than
+    // maximized (no borders); and whether the next move is the first after leaving that state.
+    std::optional<QPoint> normalFrameOffset;
+    bool leftSizedState = false;
 };

@@ -16,10 +16,12 @@ packages=(
     # fuzzing and LeakSanitizer
     clang libclang-rt-14-dev
     # a real X server for the smoke test, the X helpers of the smoke test and the start-up
-    # benchmark (Xlib), the GUI tests' pointer and keyboard input
-    # through the X server (XTEST), a sans-serif font and those with Arial's metrics for "MS Sans Serif"
+    # benchmark (Xlib), a sans-serif font and those with Arial's metrics for "MS Sans Serif"
     # that the package depends on (packaging/check-fonts.sh tries each)
-    xvfb xauth x11-utils libx11-dev libxtst-dev fonts-dejavu-core
+    xvfb xauth x11-utils libx11-dev fonts-dejavu-core
+    # the drawing window's hints to the X11 window manager (libxcb), and the GUI tests' input
+    # through the X server as a user's pointer and keyboard give it (XTEST)
+    libxcb1-dev libxtst-dev
     fonts-liberation2 fonts-liberation fonts-croscore fonts-urw-base35
     # a window manager for the GUI tests on the real X server; a Wayland compositor and Qt's
     # Wayland platform for the native Wayland run

@@ -7,6 +7,7 @@
 #include "about/web_line.h"
 #include "tests/gui/activation.h"
 #include "tests/gui/counting_url_opener.h"
+#include "tests/gui/window_system.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -54,9 +55,12 @@ TEST_F(AboutForAssistiveTechnology, TheWindowsDescriptionSaysWhatItsLinesSay)
 
 TEST_F(AboutForAssistiveTechnology, TheWebLinesActionOpensThePageAsAClickDoes)
 {
+    // The test's own set-up, not under test; the window manager grants it only on a user's
+    // input time.
     form3.show();
+    window_system::standInForUserTime();
     form3.activateWindow();
-    ASSERT_TRUE(waitUntilActive(form3)) << activationRefused;
+    ASSERT_TRUE(waitUntilActive(form3));
     auto *closeButton = form3.findChild<QPushButton *>(QStringLiteral("Button1"));
     ASSERT_EQ(QApplication::focusWidget(), closeButton);
 

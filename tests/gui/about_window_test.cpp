@@ -40,14 +40,13 @@ void showActive(QWidget &window)
     // first, or a window just hidden would still count as active.
     QCoreApplication::processEvents();
     window_system::waitForWithdrawals();
+    // The test's own setting-up: its request needs the user's input time, as the program's do.
+    window_system::standInForUserTime();
     window.show();
     window.raise();
     window.activateWindow();
-    if (!waitUntilActive(window)) {
-        if (window_system::hasWindowManager())
-            GTEST_SKIP() << activationRefused;
+    if (!waitUntilActive(window))
         ADD_FAILURE() << "the window did not become active";
-    }
 }
 
 // The About window on its own, with a plain window standing in for the main window.
@@ -220,6 +219,8 @@ TEST_F(AboutWindow, EnterAndSpacePressCloseButEscapeAndChordsDoNothing)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
+        // The user's next key comes once the window system has shown what the last one asked.
+        window_system::settle();
         mainStandIn.hide();
         showActive(form3);
         if (IsSkipped())
@@ -291,8 +292,20 @@ protected:
 
     void clickAbout()
     {
+        (void)requests.take();
         QTest::mouseClick(&mainButton("Button5"), Qt::LeftButton);
         EXPECT_TRUE(waitUntilActive(form3()));
+        expectActivationRequestFor(form3());
+    }
+
+    // On the X server the window manager may activate a newly mapped window by itself: the
+    // program's own request is what is checked, one per command.
+    void expectActivationRequestFor(QWidget &window)
+    {
+        if (!requests.listening() || !window_system::hasWindowManager())
+            return;
+        EXPECT_EQ(requests.takeFor(window), 1)
+            << "the program did not ask once to activate " << window.windowTitle().toStdString();
     }
 
     void expectAboutState()
@@ -307,6 +320,7 @@ protected:
     void expectMainStateWithDrawingHidden()
     {
         EXPECT_TRUE(waitUntilActive(form1()));
+        expectActivationRequestFor(form1());
         EXPECT_TRUE(form1().isVisible());
         EXPECT_FALSE(form2().isVisible());
         EXPECT_FALSE(form3().isVisible());
@@ -326,6 +340,7 @@ protected:
 
     CountingUrlOpener opener;
     WindowSet windows {opener};
+    window_system::ActivationRequests requests;
 };
 
 TEST_F(AboutState, CloseButtonLeadsBackToTheMainWindow)

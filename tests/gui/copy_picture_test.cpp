@@ -19,7 +19,10 @@ namespace {
 // Keys go to the active window.
 void activate(QWidget &window)
 {
-    window.activateWindow();
+    if (window_system::hasWindowManager())
+        window_system::activateAsATaskListDoes(window);
+    else
+        window.activateWindow();
     ASSERT_TRUE(waitUntilActive(window));
 }
 

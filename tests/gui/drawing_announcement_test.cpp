@@ -51,14 +51,22 @@ class DrawingAnnouncement : public MainWindowFixture
 protected:
     DrawingAnnouncement() { form1().setDecimalSeparator(','); }
 
-    // Clicks the button with the main window active, as a user does, and waits until the
-    // drawing window has been activated as many times as is expected by then.
-    void plotAndWait(const char *button, ActivationListener &listener, std::size_t activations)
+    // Clicks the button with the main window active, as a user does (through the X server under
+    // a window manager: the main window from the task list first, if need be), and waits until
+    // the drawing window has been activated. What was heard before the click does not count.
+    void plotAndWait(const char *button, ActivationListener &listener)
     {
-        form1().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+        if (window_system::hasWindowManager()) {
+            window_system::settle();
+        } else {
+            form1().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+        }
+        listener.heard.clear();
         ASSERT_FALSE(click(button).seen);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return listener.heard.size() >= activations; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !listener.heard.empty(); }));
+        // Anything more would be heard by now too.
+        window_system::settle();
     }
 };
 
@@ -84,10 +92,10 @@ TEST_F(DrawingAnnouncement, EachPlotAnnouncesTheWindowWithWhatItNowShows)
     setFields({"0", "0", "0", "1", "0", "-1", "50"});
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(steps[i].button);
-        plotAndWait(steps[i].button, listener, i + 1);
-        ASSERT_EQ(listener.heard.size(), i + 1);
-        EXPECT_EQ(listener.heard[i].name, "Zeichenebene");
-        EXPECT_EQ(listener.heard[i].description, steps[i].description);
+        plotAndWait(steps[i].button, listener);
+        ASSERT_EQ(listener.heard.size(), 1u);
+        EXPECT_EQ(listener.heard[0].name, "Zeichenebene");
+        EXPECT_EQ(listener.heard[0].description, steps[i].description);
     }
 }
 

@@ -73,7 +73,7 @@ void showAndWait(TForm2 &form)
 TEST(DrawingWindow, StartsAsTheStoredDescriptionSays)
 {
     QWidget mainWindow;
-    TForm2 form(&mainWindow);
+    TForm2 form;
     EXPECT_TRUE(form.isWindow());
     EXPECT_TRUE(form.isHidden());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zeichenebene"));
@@ -85,8 +85,8 @@ TEST(DrawingWindow, StartsAsTheStoredDescriptionSays)
 
     mainWindow.show();
     showAndWait(form);
-    // A transient window of the main window: it shares the main window's taskbar entry.
-    EXPECT_EQ(form.windowHandle()->transientParent(), mainWindow.windowHandle());
+    // A window of its own, transient for no other: windows stack freely.
+    EXPECT_EQ(form.windowHandle()->transientParent(), nullptr);
     EXPECT_EQ(form.picture().image().pixel(0, 0), backgroundOf(form));
     EXPECT_EQ(differences(shownPixels(form), form.picture().image()), "");
 }
@@ -273,6 +273,8 @@ TEST(DrawingWindow, ShowBringsAHiddenWindowUpEmptyAndActive)
     EXPECT_EQ(
         differences(form.picture().image(), expectedImage(form.size(), backgroundOf(form), {}, 0)),
         "");
+    // Activated when the command is done, once.
+    form.activateAfterPlot();
     EXPECT_TRUE(waitUntilActive(form));
 
     form.showMinimized();

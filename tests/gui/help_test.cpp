@@ -4,7 +4,6 @@
 
 #include "tests/gui/context_menus.h"
 #include "tests/gui/main_window_fixture.h"
-#include "tests/gui/x11_input.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -52,9 +51,12 @@ protected:
 
     void activate(QWidget &window)
     {
+        // The test's own set-up, not under test: the window the user works in. The window
+        // manager grants the request only on a user's input time.
         window.show();
+        window_system::standInForUserTime();
         window.activateWindow();
-        ASSERT_TRUE(waitUntilActive(window)) << activationRefused;
+        ASSERT_TRUE(waitUntilActive(window));
     }
 
     void TearDown() override { QToolTip::hideText(); }
@@ -147,7 +149,7 @@ protected:
     void TearDown() override
     {
         // Out of every window, so that no tooltip comes up in a later test.
-        (void)x11_input::movePointerTo(QPoint(0, 0));
+        window_system::movePointerTo(QPoint(0, 0));
         Help::TearDown();
         form2().hide();
         form1().hide();
@@ -160,14 +162,16 @@ TEST_F(RealDesktopHelp, TheTooltipAppearsWhereThePointerRests)
     for (const char *name : {"Button12", "Button3"}) {
         SCOPED_TRACE(name);
         QPushButton *target = button(name);
-        ASSERT_TRUE(x11_input::movePointerTo(target->mapToGlobal(target->rect().center())));
+        const std::optional<QPoint> middle = window_system::screenPointOf(*target);
+        ASSERT_TRUE(middle);
+        window_system::movePointerTo(*middle);
         const QString description = target->accessibleDescription();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return QToolTip::isVisible() && QToolTip::text() == description; }, 5000))
             << "shown: " << QToolTip::text().toStdString();
         // Away from the window, so that the tip leaves the screen before the next one: where it
         // covered the next button, the pointer would arrive on the tip.
-        ASSERT_TRUE(x11_input::movePointerTo(QPoint(0, 0)));
+        window_system::movePointerTo(QPoint(0, 0));
         EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
     }
 }
@@ -178,14 +182,14 @@ TEST_F(RealDesktopHelp, ShiftF10TypedOpensTheContextMenu)
     activate(form1());
     edit(2)->setFocus();
     const QStringList field = readContextMenu([] {
-        ASSERT_TRUE(x11_input::pressChord({XK_Shift_L, XK_F10}));
+        window_system::pressChord({XK_Shift_L, XK_F10});
     });
     ASSERT_FALSE(field.isEmpty());
     EXPECT_EQ(field.first().section(u'\t', 0, 0), QStringLiteral("&Rückgängig"));
 
     activate(form2());
     const QStringList drawing = readContextMenu([] {
-        ASSERT_TRUE(x11_input::pressChord({XK_Shift_L, XK_F10}));
+        window_system::pressChord({XK_Shift_L, XK_F10});
     });
     EXPECT_EQ(drawing.size(), 1);
     EXPECT_TRUE(drawing.value(0).startsWith(QStringLiteral("Bild kopieren")));

@@ -9,18 +9,21 @@
 #include "tests/gui/activation.h"
 #include "tests/gui/counting_url_opener.h"
 #include "tests/gui/message_boxes.h"
+#include "tests/gui/window_system.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +63,7 @@ public:
     MainWindowSession()
         : windows(opener)
     {
+        window_system::waitForWithdrawals();
         form1().show();
         form1().activateWindow();
         EXPECT_TRUE(waitUntilActive(form1()));
@@ -83,11 +87,57 @@ public:
             edit(number++)->setText(QString::fromUtf8(text));
     }
 
-    // Clicks the button as the user does; returns the error box it opened, if any.
+    // Clicks the button as the user does; returns the error box it opened, if any. Under a window
+    // manager the click goes through the X server at the button's point on the screen, so it
+    // lands on whatever window is there; a main window out of the user's reach fails the click.
+    // The user brings an inactive main window to the front first, from the task list.
     BoxReading click(const char *name)
     {
         QPushButton *target = button(name);
-        return readMessageBox([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        if (!window_system::hasWindowManager())
+            return readMessageBox([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        bringInReach(*target);
+        return readMessageBox([target] { EXPECT_TRUE(userClick(*target)); });
+    }
+
+    // What the user does before clicking a button that another window covers, or pressing a key
+    // in a window that is not active: picks its window in the task list.
+    static void bringInReach(QWidget &target)
+    {
+        window_system::settle();
+        QWidget &window = *target.window();
+        const auto inReach = [&] {
+            const std::optional<QPoint> point = window_system::screenPointOf(target);
+            return point && window_system::isOnTopAt(window, *point)
+                && QApplication::activeWindow() == &window;
+        };
+        if (!inReach()) {
+            window_system::activateAsATaskListDoes(window);
+            const bool reached = QTest::qWaitFor(inReach, 3000);
+            const QWidget *active = QApplication::activeWindow();
+            const std::optional<QPoint> point = window_system::screenPointOf(target);
+            EXPECT_TRUE(reached) << "the task list did not bring "
+                                 << window.windowTitle().toStdString() << " to the front: active "
+                                 << (active ? active->windowTitle().toStdString() : "none")
+                                 << ", on top at the button "
+                                 << (point && window_system::isOnTopAt(window, *point))
+                                 << ", viewable "
+                                 << window_system::isViewable(window).value_or(false) << ", modal "
+                                 << (QApplication::activeModalWidget() != nullptr);
+        }
+    }
+
+    // A click of the user's pointer at the middle of the button where the screen shows it;
+    // true once the button took it.
+    static bool userClick(QPushButton &target)
+    {
+        QSignalSpy clicked(&target, &QPushButton::clicked);
+        window_system::clickOn(target);
+        const bool taken = QTest::qWaitFor([&clicked] { return !clicked.isEmpty(); }, 3000);
+        if (!taken)
+            ADD_FAILURE() << "the click at " << target.text().toStdString()
+                          << " did not reach it: another window covers it";
+        return taken;
     }
 
     // All seven field texts, Edit1 first.

@@ -130,12 +130,18 @@ TEST_F(MainWindow, StartsAloneAtItsDesignedPlaceWithTheFocusInEdit1)
     EXPECT_EQ(QApplication::activeWindow(), &form1());
 }
 
-TEST_F(MainWindow, DrawingWindowIsTransientForTheMainWindowAndAboutStandsAlone)
+TEST_F(MainWindow, AllThreeWindowsAreTopLevelWindowsOfTheApplicationAlone)
 {
-    EXPECT_TRUE(form2().isWindow());
-    EXPECT_EQ(form2().parentWidget(), &form1());
-    EXPECT_TRUE(windows.form3().isWindow());
-    EXPECT_EQ(windows.form3().parentWidget(), nullptr);
+    // None is transient for another, which a window manager would keep above it.
+    for (QWidget *window : {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2()),
+                            static_cast<QWidget *>(&windows.form3())}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_EQ(window->parentWidget(), nullptr);
+        EXPECT_EQ(window->windowType(), Qt::Window);
+        window->winId();
+        EXPECT_EQ(window->windowHandle()->transientParent(), nullptr);
+    }
 }
 
 TEST_F(MainWindow, FieldsAndButtonsHaveTheirDesignedGeometryTextAndFont)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/gui/window_system.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QRect>
@@ -25,7 +27,9 @@ struct ShownBox
 // Runs action and closes every modal message box it opens, reading each first. The checks belong
 // after the call: a failing check inside the timer would leave the box open and the test hanging.
 // The timer fires only while a box's own event loop runs, so an action without a box costs
-// nothing.
+// nothing. Under a window manager a box is closed once the window manager has framed it, as the
+// user sees it before pressing OK; one closed before would leave the window manager to frame a
+// window already gone.
 template<typename Action> std::vector<ShownBox> closeBoxesOf(Action &&action)
 {
     std::vector<ShownBox> boxes;
@@ -33,7 +37,7 @@ template<typename Action> std::vector<ShownBox> closeBoxesOf(Action &&action)
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&boxes] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box || (window_system::hasWindowManager() && !window_system::isFramed(*box)))
             return;
         const QScreen *screen = box->screen();
         boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(),

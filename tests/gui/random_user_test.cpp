@@ -188,6 +188,18 @@ protected:
         const int how = pick(3);
         description += how == 0 ? " (click)" : how == 1 ? " (Space)" : " (Enter)";
         return closeBoxesOf([button, how] {
+            if (window_system::hasWindowManager()) {
+                // The click through the X server, as the user's pointer gives it, on the button's
+                // window in front; keys go to that window once it is active.
+                bringInReach(*button);
+                if (how == 0) {
+                    EXPECT_TRUE(userClick(*button));
+                    return;
+                }
+                button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(button, how == 1 ? Qt::Key_Space : Qt::Key_Return);
+                return;
+            }
             if (how == 0) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
@@ -213,6 +225,8 @@ protected:
         description += " -> program ends; restarted as main window alone";
         windows.form3().hide();
         form2().hide();
+        // A new start comes once the window manager has let go of the old windows.
+        window_system::waitForWithdrawals();
         form1().show();
         form1().activateWindow();
         expected.about = false;
@@ -376,8 +390,17 @@ protected:
             expected.about = false;
         } else if (roll < 95) {
             description = "click the web-address line";
-            QTest::mouseClick(about.findChild<QLabel *>("Label3"), Qt::LeftButton);
+            QLabel *line = about.findChild<QLabel *>("Label3");
             ++expectedOpenRequests;
+            if (window_system::hasWindowManager()) {
+                bringInReach(*line);
+                window_system::clickOn(*line);
+                (void)QTest::qWaitFor([this] {
+                    return static_cast<int>(opener.requests.size()) == expectedOpenRequests;
+                });
+            } else {
+                QTest::mouseClick(line, Qt::LeftButton);
+            }
         } else {
             description = "close from the taskbar entry (to the hidden main window)";
             requestCloseFromFrame(form1());
@@ -445,11 +468,15 @@ TEST_F(RandomUser, TwoThousandActionsLoseNothingAndKeepTheWindowRules)
     clock.start();
     for (int step = 0; step < kActions; ++step) {
         std::string description;
+        // A user's next action comes once the screen shows what the last one asked for.
+        window_system::settle();
         if (expected.about)
             aboutWindowAction(description);
         else
             mainWindowAction(description);
         actions.push_back(description);
+        if (HasFailure())
+            failures.push_back("a check failed during the action");
         checkWhatTheUserRelies(failures);
         if (!failures.empty()) {
             std::string replay;

@@ -83,7 +83,7 @@ protected:
         form1().activateWindow();
         ASSERT_TRUE(waitUntilActive(form1()));
         ASSERT_FALSE(click(button).seen);
-        ASSERT_TRUE(waitUntilActive(form2())) << activationRefused;
+        ASSERT_TRUE(waitUntilActive(form2()));
     }
 
     // The key as the keyboard sends it: to the active window, where Qt gives it to the focus.

@@ -1,53 +1,17 @@
-// The windows on a real display server: what reaches the screen, where the window manager puts
-// the windows, minimizing, the taskbar. On X11 (QT_QPA_PLATFORM=xcb) with a window manager these
-// read the X server itself; on other platforms they skip, naming what is missing.
-#include "tests/gui/image_differences.h"
-#include "tests/gui/main_window_fixture.h"
-#include "tests/gui/window_system.h"
+// The windows on a real display server: what reaches the screen and where the window manager puts
+// the windows. On X11 (QT_QPA_PLATFORM=xcb) with a window manager these read the X server itself
+// and click through it; on other platforms they skip, naming what is missing.
+#include "tests/gui/real_desktop_fixture.h"
 
-#include <QImage>
 #include <QPalette>
-#include <QTest>
 
+#include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
-using imagecheck::differences;
-
-class RealDesktop : public ::testing::Test, public MainWindowSession
-{
-protected:
-    void SetUp() override
-    {
-        if (!window_system::isX11())
-            GTEST_SKIP() << "needs an X server: the offscreen platform has no screen to read";
-        form1().setDecimalSeparator('.');
-    }
-
-    void TearDown() override
-    {
-        form2().hide();
-        form1().hide();
-    }
-
-    // Waits until the X server shows the drawing window's picture, then says how the two differ.
-    std::string screenAgainstPicture()
-    {
-        const auto same = [this] {
-            return differences(window_system::grabClientArea(form2()), form2().picture().image())
-                .empty();
-        };
-        (void)QTest::qWaitFor(same, 2000);
-        return differences(window_system::grabClientArea(form2()), form2().picture().image());
-    }
-
-    void requireWindowManager()
-    {
-        if (!window_system::hasWindowManager())
-            GTEST_SKIP() << "needs a window manager on the X server";
-    }
-};
+using RealDesktop = RealDesktopFixture;
 
 TEST_F(RealDesktop, TheScreenShowsThePictureAfterEveryCommand)
 {
@@ -74,23 +38,35 @@ TEST_F(RealDesktop, TheScreenShowsThePictureAfterEveryCommand)
         {"f''' after Clear", {"0", "0", "1", "0", "0", "0", "5"}, "Button11", false},
     };
     int comparedPixels = 0;
+    std::string entries;
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
         int number = 1;
         for (const char *text : step.fields)
             edit(number++)->setText(QString::fromUtf8(text));
         EXPECT_EQ(click(step.button).seen, step.opensABox);
+        const QStringList taskList = taskListAfterwards();
+        EXPECT_EQ(taskList, oneEntry);
+        entries += std::to_string(taskList.size()) + " ";
         if (!form2().isVisible())
             continue;
+        // What holds once the window manager has dropped the box.
+        if (step.opensABox) {
+            EXPECT_TRUE(boxesDropped());
+        }
+        // The main window, in front for the click or active again after a box, may stand over
+        // the drawing window: the user clicks on the drawing window to look at it.
+        clickTheDrawingWindow();
         EXPECT_EQ(screenAgainstPicture(), "");
         comparedPixels += form2().picture().image().width() * form2().picture().image().height();
     }
     // Covered and uncovered by the main window: the window system asks for the plot again.
-    form1().raise();
-    form1().activateWindow();
+    window_system::activateAsATaskListDoes(form1());
     EXPECT_TRUE(waitUntilActive(form1()));
-    form2().raise();
+    clickTheDrawingWindow();
     EXPECT_EQ(screenAgainstPicture(), "");
+    std::cout << "pixels compared, screen against picture: " << comparedPixels
+              << "; task-list entries after each command: " << entries << "\n";
     RecordProperty("comparedPixels", comparedPixels);
 }
 
@@ -114,12 +90,11 @@ TEST_F(RealDesktop, PresetsPlaceTheFrameWhereTheyAskAlsoAfterAnAboutVisit)
     click("Button1");
     EXPECT_TRUE(frameReaches(QPoint(193, 349)));
     click("Button12");
-    // Between two clicks of a user the window manager has done what the last command asked.
-    (void)QTest::qWaitFor(
-        [this] { return window_system::framePosition(form2()) == form2().pos(); });
+    EXPECT_TRUE(frameReaches(QPoint(0, 0)));
     // About hides the main and the drawing window; Close brings the main window back.
     click("Button5");
-    QTest::mouseClick(windows.form3().findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    window_system::settle();
+    EXPECT_TRUE(userClick(*windows.form3().findChild<QPushButton *>("Button1")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return window_system::isViewable(form1()) == true; }));
     window_system::waitForWithdrawals();
     click("Button1");
@@ -128,30 +103,53 @@ TEST_F(RealDesktop, PresetsPlaceTheFrameWhereTheyAskAlsoAfterAnAboutVisit)
         [this] { return window_system::framePosition(form1()) == QPoint(224, 92); }));
 }
 
-TEST_F(RealDesktop, MinimizingTheMainWindowTakesTheDrawingWindowAlong)
+// Growing, the window shows its background colour in the new part until the program paints it,
+// not what the X server had there (white, or whatever lay below).
+TEST_F(RealDesktop, AGrownDrawingWindowShowsItsBackgroundBeforeItsPicture)
 {
     requireWindowManager();
-    edit(7)->setText(QStringLiteral("10"));
     click("Button1");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window_system::isViewable(form2()) == true; }));
-    EXPECT_EQ(window_system::taskbarEntries(), QStringList {QStringLiteral("Kurvalon")});
+    window_system::settle();
+    const QSize before = form2().size() * form2().devicePixelRatioF();
+    const QImage shown = window_system::grownBeforePainting(form2(), before + QSize(60, 40));
+    ASSERT_FALSE(shown.isNull()) << "the window manager did not resize the window";
+    const QRgb background = form2().picture().background().rgb();
+    int others = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = before.width(); x < shown.width(); ++x)
+            others += shown.pixel(x, y) == background ? 0 : 1;
+    for (int y = before.height(); y < shown.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            others += shown.pixel(x, y) == background ? 0 : 1;
+    EXPECT_EQ(others, 0) << "pixels of the new part not in the background colour "
+                         << imagecheck::hex(background);
+}
 
-    form1().showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([this] {
-        return window_system::isViewable(form1()) == false
-            && window_system::isViewable(form2()) == false;
-    })) << "drawing window still on the screen";
-
-    form1().showNormal();
-    form1().activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([this] {
-        return window_system::isViewable(form1()) == true
-            && window_system::isViewable(form2()) == true;
-    })) << "drawing window not back";
-    // It comes back with its picture.
-    form2().raise();
-    EXPECT_EQ(screenAgainstPicture(), "");
-    EXPECT_EQ(window_system::taskbarEntries(), QStringList {QStringLiteral("Kurvalon")});
+// The same frame places at every plot, also at a scale factor (QT_SCALE_FACTOR, run by hand): the
+// presets' logical places, in the X server's pixels.
+TEST_F(RealDesktop, EveryPlotPutsTheFrameAtTheSamePlace)
+{
+    requireWindowManager();
+    const qreal scale = form2().devicePixelRatioF();
+    const auto atScale = [scale](QPoint logical) {
+        return QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale));
+    };
+    edit(7)->setText(QStringLiteral("10"));
+    std::string places;
+    for (const char *button : {"Button1", "Button4", "Button12", "Button10", "Button11"}) {
+        SCOPED_TRACE(button);
+        click(button);
+        const QPoint expected = atScale(
+            QLatin1String(button) == QLatin1String("Button12") ? QPoint(0, 0) : QPoint(193, 349));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window_system::framePosition(form2()) == expected; }));
+        const QPoint at = window_system::framePosition(form2()).value_or(QPoint(-1, -1));
+        places += "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") ";
+        EXPECT_EQ(at, expected);
+    }
+    EXPECT_EQ(window_system::framePosition(form1()), atScale(QPoint(224, 92)));
+    std::cout << "drawing window frame at scale " << scale << " over five plots: " << places
+              << "\n";
 }
 
 } // namespace

@@ -1,17 +1,26 @@
 #include "tests/gui/window_system.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
+#include <chrono>
+#include <initializer_list>
+#include <iostream>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace window_system {
@@ -116,23 +125,296 @@ void waitForWithdrawals()
     (void)QTest::qWaitFor(released, 2000);
 }
 
-void focusAsAUserClickWould(const QWidget &window)
+namespace {
+
+// A client message to the root window, as the window manager specification has pagers and
+// clients send them.
+void sendToWindowManager(Display *dpy, Window window, const char *type,
+                         std::initializer_list<long> data)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle() || !window.isVisible())
-        return;
-    // What a task list sends when the user clicks the window's entry: an activation request
-    // from a pager (source 2), which window managers grant without a user time.
     XEvent request {};
     request.xclient.type = ClientMessage;
-    request.xclient.window = static_cast<Window>(window.winId());
-    request.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(dpy, type, False);
     request.xclient.format = 32;
-    request.xclient.data.l[0] = 2;
-    request.xclient.data.l[1] = CurrentTime;
+    int item = 0;
+    for (const long value : data)
+        request.xclient.data.l[item++] = value;
     XSendEvent(dpy, rootOf(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &request);
     XSync(dpy, False);
+}
+
+int standIns = 0;
+
+} // namespace
+
+void clickAt(QPoint screenPoint)
+{
+    Display *dpy = display();
+    if (!dpy)
+        return;
+    // Two clicks at one point within the double-click interval are a double click; a user's
+    // separate clicks there come further apart.
+    static QElapsedTimer sinceLastClick;
+    static QPoint lastPoint;
+    const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50;
+    if (sinceLastClick.isValid() && (screenPoint - lastPoint).manhattanLength() < 8
+        && sinceLastClick.elapsed() < interval)
+        QTest::qWait(static_cast<int>(interval - sinceLastClick.elapsed()));
+    lastPoint = screenPoint;
+    XTestFakeMotionEvent(dpy, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XSync(dpy, False);
+    sinceLastClick.start();
+}
+
+void movePointerTo(QPoint screenPoint)
+{
+    Display *dpy = display();
+    if (!dpy)
+        return;
+    XTestFakeMotionEvent(dpy, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
+    XSync(dpy, False);
+}
+
+std::optional<QPoint> screenPointOf(const QWidget &widget)
+{
+    Display *dpy = display();
+    const QWidget *window = widget.window();
+    if (!dpy || !window->windowHandle())
+        return std::nullopt;
+    XSync(dpy, False);
+    // From the widget's middle in the window's client area, in device pixels.
+    const qreal ratio = window->devicePixelRatioF();
+    const QPoint inWindow = widget.mapTo(window, widget.rect().center());
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(dpy, static_cast<Window>(window->winId()), rootOf(dpy),
+                               qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio), &x, &y,
+                               &child))
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+namespace {
+
+// The window's ancestor that is a child of the root window: its frame, under a window manager.
+Window topLevelOf(Display *dpy, Window window)
+{
+    for (;;) {
+        Window root = None;
+        Window parent = None;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(dpy, window, &root, &parent, &children, &count))
+            return None;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            return window;
+        window = parent;
+    }
+}
+
+} // namespace
+
+bool isOnTopAt(const QWidget &window, QPoint screenPoint)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return false;
+    XSync(dpy, False);
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    XTranslateCoordinates(dpy, rootOf(dpy), rootOf(dpy), screenPoint.x(), screenPoint.y(), &x, &y,
+                          &child);
+    return child != None && child == topLevelOf(dpy, static_cast<Window>(window.winId()));
+}
+
+void settle()
+{
+    Display *dpy = display();
+    if (!dpy || !hasWindowManager())
+        return;
+    const auto shownAndFramed = [] {
+        for (const QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && !widget->isMinimized()
+                && (!widget->windowHandle() || !widget->windowHandle()->isExposed()
+                    || !isFramed(*widget)))
+                return false;
+        return true;
+    };
+    (void)QTest::qWaitFor(shownAndFramed, 3000);
+    const auto focusAgrees = [dpy] {
+        XSync(dpy, False);
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(dpy, &focus, &revert);
+        const QWidget *active = QApplication::activeWindow();
+        return active && active->windowHandle() && static_cast<Window>(active->winId()) == focus;
+    };
+    (void)QTest::qWaitFor(focusAgrees, 1000);
+}
+
+void clickOn(const QWidget &widget)
+{
+    if (const std::optional<QPoint> point = screenPointOf(widget))
+        clickAt(*point);
+}
+
+void pressKey(unsigned long keysym)
+{
+    Display *dpy = display();
+    if (!dpy)
+        return;
+    const KeyCode key = XKeysymToKeycode(dpy, static_cast<KeySym>(keysym));
+    XTestFakeKeyEvent(dpy, key, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, key, False, CurrentTime);
+    XSync(dpy, False);
+}
+
+void pressChord(std::initializer_list<unsigned long> keysyms)
+{
+    Display *dpy = display();
+    if (!dpy)
+        return;
+    std::vector<KeyCode> keys;
+    for (const unsigned long keysym : keysyms)
+        keys.push_back(XKeysymToKeycode(dpy, static_cast<KeySym>(keysym)));
+    for (const KeyCode key : keys)
+        XTestFakeKeyEvent(dpy, key, True, CurrentTime);
+    for (auto key = keys.rbegin(); key + 1 != keys.rend(); ++key)
+        XTestFakeKeyEvent(dpy, *key, False, CurrentTime);
+    XSync(dpy, False);
+    // A window manager's switcher grabs the keyboard on Alt+Tab and acts when Alt is let go, as
+    // a user's hand lets go of it a moment later.
+    QTest::qWait(150);
+    XTestFakeKeyEvent(dpy, keys.front(), False, CurrentTime);
+    XSync(dpy, False);
+}
+
+void standInForUserTime()
+{
+    Display *dpy = display();
+    if (!dpy || !hasWindowManager())
+        return;
+    const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
+    XTestFakeKeyEvent(dpy, shift, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
+    XSync(dpy, False);
+    ++standIns;
+    std::cout << "test aid: user input time stood in for by a Shift key through the X server ("
+              << standIns << " so far)\n";
+    // Qt takes the time of the events it reads: it has to read these before the request goes.
+    QTest::qWait(20);
+}
+
+int userTimeStandIns()
+{
+    return standIns;
+}
+
+void activateAsATaskListDoes(const QWidget &window)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return;
+    sendToWindowManager(dpy, static_cast<Window>(window.winId()), "_NET_ACTIVE_WINDOW",
+                        {2, CurrentTime, 0});
+}
+
+void minimizeAsATaskListDoes(const QWidget &window)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return;
+    sendToWindowManager(dpy, static_cast<Window>(window.winId()), "WM_CHANGE_STATE", {IconicState});
+}
+
+void maximizeAsTheFrameDoes(const QWidget &window)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return;
+    sendToWindowManager(
+        dpy, static_cast<Window>(window.winId()), "_NET_WM_STATE",
+        {1, static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
+         static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False)), 2});
+}
+
+// A connection of the test's own, so that the program's connection and its events stay as they
+// are: a client message sent to the root window reaches every client that listens there for one
+// of the event masks it was sent with.
+struct ActivationRequests::Listener
+{
+    Display *dpy = nullptr;
+    Atom activeWindow = None;
+    std::vector<unsigned long> pending;
+
+    void read()
+    {
+        XSync(dpy, False);
+        while (XPending(dpy) > 0) {
+            XEvent event;
+            XNextEvent(dpy, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == activeWindow
+                && event.xclient.data.l[0] == 1)
+                pending.push_back(event.xclient.window);
+        }
+    }
+};
+
+ActivationRequests::ActivationRequests()
+{
+    if (!isX11())
+        return;
+    listener = std::make_unique<Listener>();
+    listener->dpy = XOpenDisplay(nullptr);
+    if (!listener->dpy) {
+        listener.reset();
+        return;
+    }
+    listener->activeWindow = XInternAtom(listener->dpy, "_NET_ACTIVE_WINDOW", False);
+    // Qt sends its requests with StructureNotifyMask, the specification's pagers with
+    // SubstructureNotifyMask: both reach a client that listens for both.
+    XSelectInput(listener->dpy, DefaultRootWindow(listener->dpy),
+                 StructureNotifyMask | SubstructureNotifyMask);
+    XSync(listener->dpy, False);
+}
+
+ActivationRequests::~ActivationRequests()
+{
+    if (listener)
+        XCloseDisplay(listener->dpy);
+}
+
+bool ActivationRequests::listening() const
+{
+    return listener != nullptr;
+}
+
+std::vector<unsigned long> ActivationRequests::take()
+{
+    if (!listener)
+        return {};
+    // What the program sent is at the X server once its own connection is flushed.
+    if (Display *own = display())
+        XSync(own, False);
+    listener->read();
+    return std::exchange(listener->pending, {});
+}
+
+int ActivationRequests::takeFor(const QWidget &window)
+{
+    const auto id = window.windowHandle() ? static_cast<unsigned long>(window.winId()) : 0UL;
+    int count = 0;
+    for (const unsigned long requested : take())
+        count += requested == id ? 1 : 0;
+    return count;
 }
 
 std::optional<QPoint> framePosition(const QWidget &window)
@@ -156,6 +438,25 @@ std::optional<QPoint> framePosition(const QWidget &window)
     return QPoint(x, y);
 }
 
+bool isFramed(const QWidget &window)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle() || isViewable(window) != true)
+        return false;
+    return longsOf(dpy, static_cast<Window>(window.winId()), "_NET_FRAME_EXTENTS", XA_CARDINAL)
+               .size()
+        == 4;
+}
+
+int managedWindowCount()
+{
+    Display *dpy = display();
+    if (!dpy)
+        return 0;
+    XSync(dpy, False);
+    return static_cast<int>(longsOf(dpy, rootOf(dpy), "_NET_CLIENT_LIST", XA_WINDOW).size());
+}
+
 std::optional<bool> isViewable(const QWidget &window)
 {
     Display *dpy = display();
@@ -176,6 +477,42 @@ QImage grabClientArea(const QWidget &window)
     return screen ? screen->grabWindow(window.winId()).toImage() : QImage();
 }
 
+QImage grownBeforePainting(const QWidget &window, QSize size)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return {};
+    const auto id = static_cast<Window>(window.winId());
+    XResizeWindow(dpy, id, static_cast<unsigned>(size.width()),
+                  static_cast<unsigned>(size.height()));
+    // No event loop turn here: the program gets no expose event to paint on.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        XSync(dpy, False);
+        Window root = None;
+        int x = 0;
+        int y = 0;
+        unsigned int width = 0;
+        unsigned int height = 0;
+        unsigned int border = 0;
+        unsigned int depth = 0;
+        XGetGeometry(dpy, id, &root, &x, &y, &width, &height, &border, &depth);
+        if (QSize(static_cast<int>(width), static_cast<int>(height)) == size) {
+            XImage *shown = XGetImage(dpy, id, 0, 0, width, height, AllPlanes, ZPixmap);
+            if (!shown)
+                return {};
+            QImage image(size, QImage::Format_RGB32);
+            for (int row = 0; row < size.height(); ++row)
+                for (int column = 0; column < size.width(); ++column)
+                    image.setPixel(column, row,
+                                   static_cast<QRgb>(XGetPixel(shown, column, row)) | 0xFF000000u);
+            XDestroyImage(shown);
+            return image;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
+}
+
 QStringList taskbarEntries()
 {
     Display *dpy = display();
@@ -183,20 +520,16 @@ QStringList taskbarEntries()
         return {};
     XSync(dpy, False);
     const Atom skipTaskbar = XInternAtom(dpy, "_NET_WM_STATE_SKIP_TASKBAR", False);
-    const Atom normalType = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_NORMAL", False);
     QStringList entries;
     for (const unsigned long client : longsOf(dpy, rootOf(dpy), "_NET_CLIENT_LIST", XA_WINDOW)) {
         const auto window = static_cast<Window>(client);
         bool skipped = false;
         for (const unsigned long state : longsOf(dpy, window, "_NET_WM_STATE", XA_ATOM))
             skipped = skipped || state == skipTaskbar;
-        const std::vector<unsigned long> types
-            = longsOf(dpy, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
-        const bool normal = types.empty() || types.front() == normalType;
         Window transientFor = None;
         const bool transient = XGetTransientForHint(dpy, window, &transientFor)
             && transientFor != None && transientFor != rootOf(dpy);
-        if (!skipped && (normal || !transient))
+        if (!skipped && !transient)
             entries << titleOf(dpy, window);
     }
     return entries;

@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // What the window system itself holds of a window, read from the X server where the program
 // runs on X11 (QT_QPA_PLATFORM=xcb), so that the tests compare the screen and not only what a
@@ -23,11 +26,75 @@ bool hasWindowManager();
 // races the manager; a user's next click comes long after, a test's must wait.
 void waitForWithdrawals();
 
-// Gives the window the input focus the way a click of the user's makes the window manager do it,
-// for the window managers that refuse an activation request without a recent user time (the
-// tests' synthetic input never reaches the X server, so their requests have none). Nothing on
-// other platforms.
-void focusAsAUserClickWould(const QWidget &window);
+// Input as the user's pointer and keyboard give it, through the X server (XTEST): a left click
+// at a point of the screen, in the X server's pixels, whatever window lies there; and a click at
+// the middle of a widget, where the X server has it. Each returns once the X server has the
+// events; Qt sees them when its event loop runs. Nothing on other platforms.
+void clickAt(QPoint screenPoint);
+void clickOn(const QWidget &widget);
+// The pointer moved to a point of the screen, in the X server's pixels, and left there.
+void movePointerTo(QPoint screenPoint);
+// A press and release of the key with this X keysym (XK_space, XK_Return), to the window that has
+// the focus.
+void pressKey(unsigned long keysym);
+// The keys pressed in this order and released in the opposite one, the first a moment after the
+// others (XK_Alt_L, XK_Tab: Alt+Tab).
+void pressChord(std::initializer_list<unsigned long> keysyms);
+// Where the X server has the middle of the widget on the screen.
+std::optional<QPoint> screenPointOf(const QWidget &widget);
+// Whether window (its frame) is the window on top at that point of the screen.
+bool isOnTopAt(const QWidget &window, QPoint screenPoint);
+
+// Waits until what the program asked of the window system has happened, as it has by the time a
+// user's next click comes: every visible window of the program mapped, framed and exposed, and
+// Qt's active window the one the X server gives the focus to.
+void settle();
+
+// A press and release of a Shift key, which no window of the program reacts to: the user's input
+// time that a window manager's focus-stealing prevention asks of an activation request, for the
+// tests whose input is QTest's and so never reaches the X server. The program's own request
+// still has to come; only its time is the user's. Counted (userTimeStandIns) and said in the
+// test's output.
+void standInForUserTime();
+int userTimeStandIns();
+
+// What a task list does for the user, as a pager's requests (source 2) that window managers grant
+// at once: activating a window (_NET_ACTIVE_WINDOW, which also restores a minimized one),
+// minimizing it (WM_CHANGE_STATE to IconicState, as libwnck and xdotool ask for it), and
+// maximizing it (_NET_WM_STATE, as the frame's maximize button does it).
+void activateAsATaskListDoes(const QWidget &window);
+void minimizeAsATaskListDoes(const QWidget &window);
+void maximizeAsTheFrameDoes(const QWidget &window);
+
+// The activation requests that the program itself sends to the window manager (_NET_ACTIVE_WINDOW
+// from an application, source 1), as the X server hands them to every client listening on the root
+// window: what a test of the program's activation checks, rather than which window the window
+// manager happened to focus.
+class ActivationRequests
+{
+public:
+    ActivationRequests();
+    ~ActivationRequests();
+    ActivationRequests(const ActivationRequests &) = delete;
+    ActivationRequests &operator=(const ActivationRequests &) = delete;
+
+    // Whether it listens (an X server is there).
+    bool listening() const;
+    // The requests for window that reached the X server since the last call, all read now.
+    int takeFor(const QWidget &window);
+    // The requests since the last call, for any window, in order, as X window ids.
+    std::vector<unsigned long> take();
+
+private:
+    struct Listener;
+    std::unique_ptr<Listener> listener;
+};
+
+// Whether the window manager manages the window and has framed it (mapped, with
+// _NET_FRAME_EXTENTS), as it is when a user sees it; and how many windows it manages
+// (_NET_CLIENT_LIST), boxes and windows left out of task lists included.
+bool isFramed(const QWidget &window);
+int managedWindowCount();
 
 // Where the X server has the top-left corner of the window's frame: the client area's corner on
 // the root window minus the frame extents the window manager announced (_NET_FRAME_EXTENTS).
@@ -40,9 +107,15 @@ std::optional<bool> isViewable(const QWidget &window);
 // The client area's pixels as the X server holds them, at device resolution.
 QImage grabClientArea(const QWidget &window);
 
-// The titles of the windows that a taskbar lists: the window manager's client list without the
-// windows that ask to be skipped (_NET_WM_STATE_SKIP_TASKBAR) and without dialogs transient for
-// another window (the rule of GNOME's, Xfce's and LXDE's task lists).
+// Asks the X server (through the window manager) to give the window's client area this size,
+// waits until it has it without letting the program paint, and returns what the X server shows
+// in the client area then: what the user sees of a grown window before the program paints the
+// new part. Null on other platforms or when the size did not come.
+QImage grownBeforePainting(const QWidget &window, QSize size);
+
+// The titles of the windows that a task list shows: the window manager's client list without the
+// windows that ask to be skipped (_NET_WM_STATE_SKIP_TASKBAR) and without windows transient for
+// another window (the rule of libwnck, the task list of GNOME Flashback, Xfce and MATE).
 QStringList taskbarEntries();
 
 } // namespace window_system

@@ -1,0 +1,143 @@
+#include "drawing/x11_hints.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace kurvalon::x11 {
+
+namespace {
+
+xcb_connection_t *connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *xcb, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(xcb, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(xcb, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
+}
+
+struct SkipStates
+{
+    xcb_atom_t netWmState;
+    std::array<xcb_atom_t, 2> skip; // task list, pager
+};
+
+SkipStates skipStates(xcb_connection_t *xcb)
+{
+    return {atom(xcb, "_NET_WM_STATE"),
+            {atom(xcb, "_NET_WM_STATE_SKIP_TASKBAR"), atom(xcb, "_NET_WM_STATE_SKIP_PAGER")}};
+}
+
+} // namespace
+
+void skipTaskListBeforeMapping(QWidget &window)
+{
+    xcb_connection_t *xcb = connection();
+    if (!xcb || !window.isWindow())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const SkipStates states = skipStates(xcb);
+    // What is there already stays: the window manager erases the property when it withdraws a
+    // window, but Qt may have put its own states there.
+    std::vector<xcb_atom_t> atoms;
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(xcb, 0, id, states.netWmState, XCB_ATOM_ATOM, 0, 1024);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(xcb, cookie, nullptr), &std::free);
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto *items = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        atoms.assign(items, items + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    for (const xcb_atom_t state : states.skip)
+        if (std::find(atoms.begin(), atoms.end(), state) == atoms.end())
+            atoms.push_back(state);
+    // Qt 6.4's xcb plugin, mapping the window, reads _NET_WM_STATE and adds its own states to
+    // what it finds there (QXcbWindow::setNetWmStateOnUnmappedWindow merges, it does not
+    // replace), so these two reach the window manager with the mapping.
+    xcb_change_property(xcb, XCB_PROP_MODE_REPLACE, id, states.netWmState, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    xcb_flush(xcb);
+}
+
+void askToSkipTaskList(QWidget &window)
+{
+    xcb_connection_t *xcb = connection();
+    if (!xcb || !window.isWindow() || !window.isVisible())
+        return;
+    const SkipStates states = skipStates(xcb);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data;
+    // The request of the window manager specification: _NET_WM_STATE_ADD of both states, from a
+    // normal application (source 1).
+    xcb_client_message_event_t request {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window.winId());
+    request.type = states.netWmState;
+    request.data.data32[0] = 1; // _NET_WM_STATE_ADD
+    request.data.data32[1] = states.skip[0];
+    request.data.data32[2] = states.skip[1];
+    request.data.data32[3] = 1;
+    xcb_send_event(xcb, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(xcb);
+}
+
+void setExposedAreaColour(QWidget &window, const QColor &colour)
+{
+    xcb_connection_t *xcb = connection();
+    if (!xcb || !window.isWindow())
+        return;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data;
+    // On a true-colour screen of 24 bits, Qt's only X11 visual here, a pixel value is 0xRRGGBB.
+    if (screen->root_depth != 24)
+        return;
+    const std::uint32_t pixel = static_cast<std::uint32_t>(colour.rgb()) & 0xFFFFFFu;
+    xcb_change_window_attributes(xcb, static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
+                                 &pixel);
+    xcb_flush(xcb);
+}
+
+void placeFrameExactly(QWidget &window, QPoint corner)
+{
+    xcb_connection_t *xcb = connection();
+    const qreal scale = window.devicePixelRatioF();
+    if (!xcb || !window.isWindow() || !window.isVisible() || scale == std::floor(scale))
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(xcb, 0, id, atom(xcb, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(xcb, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return;
+    // left, right, top, bottom
+    const auto *extents = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    const std::int32_t x = qRound(corner.x() * scale) + static_cast<std::int32_t>(extents[0]);
+    const std::int32_t y = qRound(corner.y() * scale) + static_cast<std::int32_t>(extents[2]);
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
+    xcb_configure_window(xcb, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(xcb);
+}
+
+} // namespace kurvalon::x11

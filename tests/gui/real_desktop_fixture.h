@@ -1,0 +1,102 @@
+#pragma once
+
+// What the tests on a real display server share: on X11 (QT_QPA_PLATFORM=xcb) with a window
+// manager they read the X server itself and give their input through it; on other platforms they
+// skip, naming what is missing.
+#include "tests/gui/image_differences.h"
+#include "tests/gui/main_window_fixture.h"
+#include "tests/gui/window_system.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QTest>
+
+#include <string>
+
+class RealDesktopFixture : public ::testing::Test, public MainWindowSession
+{
+protected:
+    void SetUp() override
+    {
+        if (!window_system::isX11())
+            GTEST_SKIP() << "needs an X server: the offscreen platform has no screen to read";
+        form1().setDecimalSeparator('.');
+    }
+
+    void TearDown() override
+    {
+        windows.form3().hide();
+        form2().hide();
+        form1().hide();
+    }
+
+    void requireWindowManager()
+    {
+        if (!window_system::hasWindowManager())
+            GTEST_SKIP() << "needs a window manager on the X server";
+    }
+
+    // Waits until the X server shows the drawing window's picture; empty then, else how the
+    // last grab differs. The grab that ends the wait is the one compared.
+    std::string screenAgainstPicture()
+    {
+        std::string found;
+        (void)QTest::qWaitFor(
+            [&] {
+                found = imagecheck::differences(window_system::grabClientArea(form2()),
+                                                form2().picture().image());
+                return found.empty();
+            },
+            2000);
+        if (!found.empty()) {
+            const QPoint at = window_system::framePosition(form2()).value_or(QPoint(-1, -1));
+            found += " (frame at " + std::to_string(at.x()) + ", " + std::to_string(at.y())
+                + ", client " + std::to_string(form2().width()) + " x "
+                + std::to_string(form2().height()) + ", viewable "
+                + std::to_string(window_system::isViewable(form2()).value_or(false)) + ", state "
+                + std::to_string(form2().windowState().toInt()) + ", main state "
+                + std::to_string(form1().windowState().toInt()) + ")";
+        }
+        return found;
+    }
+
+    // The task list's entries once the window manager has done what the last command asked,
+    // an error box it has let go of included.
+    QStringList taskListAfterwards()
+    {
+        window_system::settle();
+        EXPECT_TRUE(boxesDropped());
+        return window_system::taskbarEntries();
+    }
+
+    // Waits until the window manager has let go of every box: it manages exactly the program's
+    // visible windows.
+    bool boxesDropped()
+    {
+        return QTest::qWaitFor([this] {
+            int visible = 0;
+            for (const QWidget *window :
+                 {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2()),
+                  static_cast<QWidget *>(&windows.form3())})
+                visible += window->isVisible() ? 1 : 0;
+            return window_system::managedWindowCount() == visible;
+        });
+    }
+
+    // A click of the user's on the drawing window, near its lower right corner, where the main
+    // window does not reach in either preset: the window manager raises it. The program does
+    // nothing on a click there.
+    void clickTheDrawingWindow()
+    {
+        const std::optional<QPoint> middle = window_system::screenPointOf(form2());
+        if (!middle)
+            return;
+        const QPoint corner = *middle
+            + QPoint(form2().width() / 2 - 10, form2().height() / 2 - 10)
+                * form2().devicePixelRatioF();
+        window_system::clickAt(corner);
+        (void)QTest::qWaitFor([&] { return window_system::isOnTopAt(form2(), corner); });
+    }
+
+    static inline const QStringList oneEntry {QStringLiteral("Kurvalon")};
+};
