@@ -86,7 +86,7 @@ void askToSkipTaskList(QWidget &window)
         return;
     const SkipStates states = skipStates(xcb);
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data;
-    // The request of the window manager specification: _NET_WM_STATE_ADD of both states, from a
+    // The request EWMH gives a client for it: _NET_WM_STATE_ADD of both states, from a
     // normal application (source 1).
     xcb_client_message_event_t request {};
     request.response_type = XCB_CLIENT_MESSAGE;

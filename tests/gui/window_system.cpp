@@ -127,7 +127,7 @@ void waitForWithdrawals()
 
 namespace {
 
-// A client message to the root window, as the window manager specification has pagers and
+// A client message to the root window, as EWMH (the window manager hints) has pagers and
 // clients send them.
 void sendToWindowManager(Display *dpy, Window window, const char *type,
                          std::initializer_list<long> data)
@@ -379,7 +379,7 @@ ActivationRequests::ActivationRequests()
         return;
     }
     listener->activeWindow = XInternAtom(listener->dpy, "_NET_ACTIVE_WINDOW", False);
-    // Qt sends its requests with StructureNotifyMask, the specification's pagers with
+    // Qt sends its requests with StructureNotifyMask, EWMH's pagers with
     // SubstructureNotifyMask: both reach a client that listens for both.
     XSelectInput(listener->dpy, DefaultRootWindow(listener->dpy),
                  StructureNotifyMask | SubstructureNotifyMask);
