@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The About window over AT-SPI on the real X server (tests/gui/about_over_atspi.py): a session
-# bus and an accessibility bus of its own, the program with Qt's AT-SPI bridge on, and a stand-in
-# browser that records the pages it is asked to open. The line's action must open the page once.
+# bus and an accessibility bus of its own (tests/atspi/buses.sh), the program with Qt's AT-SPI
+# bridge on, and a stand-in browser that records the pages it is asked to open. The line's action must open the page once.
 # Skips without an X display or the AT-SPI pieces.
 # Usage: tests/gui/about_over_atspi.sh KURVALON
 set -uo pipefail
@@ -9,25 +9,20 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
-[ -x "$launcher" ] && command -v dbus-run-session >/dev/null &&
+[ -x "$launcher" ] && command -v dbus-daemon >/dev/null &&
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     { echo "needs at-spi2-core, dbus and python3-pyatspi: skipped"; exit 77; }
 
-if [ "${1:-}" != --inside ]; then
-    exec dbus-run-session -- bash "$0" --inside "$program"
-fi
-program=$2
+. "$here/../atspi/buses.sh"
 work=$(mktemp -d)
 program_pid=""
-launcher_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
+    stop_buses
     rm -rf "$work"
 }
 trap cleanup EXIT
-"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
+start_buses "$work" || exit 1
 # xdg-open hands the page to $BROWSER where no desktop is known.
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$work" >"$work/browser"
 chmod +x "$work/browser"
