@@ -276,6 +276,21 @@ protected:
         XFlush(display);
     }
 
+    // A click at the middle of the object of that role and name, where AT-SPI says it is on the
+    // screen; false where there is none.
+    [[nodiscard]] bool clickOnNamed(const std::string &role, const std::string &name)
+    {
+        AtspiAccessible *object = findNamed(role, name);
+        if (!object)
+            return false;
+        const std::optional<ScreenRect> place = extentsOf(object);
+        g_object_unref(object);
+        if (!place)
+            return false;
+        clickAt(place->x + place->width / 2, place->y + place->height / 2);
+        return true;
+    }
+
     void pressKey(KeySym key, bool control)
     {
         const KeyCode ctrl = XKeysymToKeycode(display, XK_Control_L);
@@ -297,13 +312,8 @@ protected:
 TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
 {
     // The start-up fields: x^5 + x^4 + x^3 + x^2 + 2x + 1 at faktor 10.
-    AtspiAccessible *button = findNamed("push button", "f zeichnen");
-    ASSERT_NE(button, nullptr);
-    const auto place = extentsOf(button);
-    g_object_unref(button);
-    ASSERT_TRUE(place);
     const std::size_t beforePlot = listener->heard.size();
-    clickAt(place->x + place->width / 2, place->y + place->height / 2);
+    ASSERT_TRUE(clickOnNamed("push button", "f zeichnen"));
     ASSERT_TRUE(spinUntil(
         [&] {
             return std::any_of(listener->heard.begin() + static_cast<long>(beforePlot),
@@ -402,12 +412,7 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
 TEST_F(ReadingEvents, AFieldEnteredWithTabReportsItsWholeSelection)
 {
     // A click into Edit1, then six fields on with Tab: Edit7, "10".
-    AtspiAccessible *first = findNamed("text", "Koeffizient a5 von x hoch 5");
-    ASSERT_NE(first, nullptr);
-    const auto place = extentsOf(first);
-    g_object_unref(first);
-    ASSERT_TRUE(place);
-    clickAt(place->x + place->width / 2, place->y + place->height / 2);
+    ASSERT_TRUE(clickOnNamed("text", "Koeffizient a5 von x hoch 5"));
     ASSERT_TRUE(spinUntil(
         [&] {
             return std::any_of(
