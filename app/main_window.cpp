@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/designed_font.h"
 #include "app/error_display.h"
 #include "controls/enter_press.h"
 #include "curves/formula_text.h"
@@ -44,7 +45,10 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
     , separator(systemDecimalSeparator())
 {
-    ui->setupUi(this);
+    {
+        const kurvalon::ApplicationFontWhileBuilding designed(kurvalon::designedWindowFont());
+        ui->setupUi(this);
+    }
     new FramePlace(*this);
 
     fields = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};

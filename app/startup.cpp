@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "about/about_window.h"
+#include "app/designed_font.h"
 #include "app/help_conventions.h"
 #include "app/icon_pixels.h"
 #include "app/main_window.h"
@@ -9,7 +10,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
@@ -95,12 +95,7 @@ void setUpApplication(QApplication &application)
                        [] { QApplication::setWindowIcon(fullIcon()); });
     // Lets the desktop (Wayland in particular) match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KURVALON_APP_ID));
-    // The windows were laid out for "MS Sans Serif", whose widths Arial's match closely. Where it
-    // is missing, a font with Arial's metrics keeps every caption within its designed width (the
-    // desktop's usual DejaVu Sans is wider and would push the "+" of "*x^5+" under Edit2).
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
+    substituteDesignedFamily();
     // Qt asks the factories when an interface is first wanted; installing twice adds nothing.
     QAccessible::installFactory(accessibleWindow);
     // Tooltips from the accessible descriptions, and Shift+F10 for the context menu.

@@ -90,7 +90,7 @@ void DrawingPicture::plotDrawn(const DrawnPlot &plot, char decimalSeparator)
 
 void DrawingPicture::erase()
 {
-    backing.fill(background());
+    fillDue = true;
     shown.erase();
     host.describe(shown);
 }
@@ -115,6 +115,7 @@ void DrawingPicture::moveTo(std::int32_t x, std::int32_t y)
 
 void DrawingPicture::lineTo(std::int32_t x, std::int32_t y)
 {
+    fillIfDue();
     if (!backing.isNull()) {
         auto *const pixels = reinterpret_cast<QRgb *>(backing.bits());
         const qsizetype stride = backing.bytesPerLine() / qsizetype(sizeof(QRgb));
@@ -162,7 +163,15 @@ QColor DrawingPicture::background() const
 
 void DrawingPicture::copyToClipboard() const
 {
-    QGuiApplication::clipboard()->setImage(backing);
+    QGuiApplication::clipboard()->setImage(image());
+}
+
+void DrawingPicture::fillIfDue() const
+{
+    if (!fillDue)
+        return;
+    backing.fill(background());
+    fillDue = false;
 }
 
 void DrawingPicture::adoptClientSize()
@@ -172,7 +181,8 @@ void DrawingPicture::adoptClientSize()
     const qreal newRatio = host.deviceRatio();
     if (logical == client && ratio == newRatio)
         return;
-    QImage old = backing;
+    // An image still to be filled holds only the background: nothing to keep.
+    QImage old = fillDue ? QImage() : backing;
     // At a new ratio every logical pixel takes its new device block whole: nearest neighbour
     // keeps the plot sharp (each old block has one colour).
     if (newRatio != ratio && !old.isNull())
@@ -181,7 +191,9 @@ void DrawingPicture::adoptClientSize()
     QImage fresh(extent(client.width(), newRatio), extent(client.height(), newRatio),
                  QImage::Format_RGB32);
     fresh.setDevicePixelRatio(newRatio);
-    fresh.fill(background());
+    fillDue = old.isNull();
+    if (!fillDue)
+        fresh.fill(background());
     const int keptWidth = fresh.isNull() ? 0 : std::min(client.width(), logical.width());
     const int keptHeight = fresh.isNull() ? 0 : std::min(client.height(), logical.height());
     const int keptDeviceWidth = std::min({extent(keptWidth, newRatio), fresh.width(), old.width()});

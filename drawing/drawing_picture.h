@@ -49,7 +49,11 @@ public:
     // Exactly what the client area shows, Format_RGB32, at device resolution: client size times
     // the device pixel ratio, which the image carries (at ratio 1, one pixel per client pixel).
     // Null, with size() (0, 0), only where the image could not be allocated.
-    const QImage &image() const { return backing; }
+    const QImage &image() const
+    {
+        fillIfDue();
+        return backing;
+    }
     // The client size the image was made for, in logical pixels.
     QSize size() const { return logical; }
     // What repaint() fills with: the host's button face, or a light one where black is not
@@ -70,12 +74,17 @@ public:
 private:
     // Empties the image and the record of what it shows.
     void erase();
+    // An image with nothing to keep is filled with the background at its first use, not when it
+    // is made or erased: filling a window's worth of fresh memory takes most of a millisecond,
+    // which start-up need not spend on the hidden drawing window.
+    void fillIfDue() const;
     // Writes the logical pixel (x, y), inside the client area, as its device block.
     void plotBlock(std::int32_t x, std::int32_t y);
     void markDirty(const QRect &area);
 
     PictureHost &host;
-    QImage backing;
+    mutable QImage backing;
+    mutable bool fillDue = false;
     DrawingRecord shown;
     // The image's device pixel ratio, and the same as a whole number of device pixels per logical
     // pixel where it is one (0 for a fractional ratio).
