@@ -1,8 +1,10 @@
+#include "app/designed_font.h"
 #include "app/startup.h"
 #include "tests/gui/activation.h"
 #include "tests/gui/main_window_fixture.h"
 #include "tests/gui/window_rules.h"
 
+#include <QFontDatabase>
 #include <QIcon>
 
 #include <QScrollArea>
@@ -115,6 +117,27 @@ TEST(StartUp, TheWindowIconComesAtTheSizesOfTitleBarsAndThenOfWindowSwitchers)
             colours.insert(sixteenColours.pixel(x, y));
     }
     EXPECT_LE(colours.size(), 16);
+}
+
+// Building the main window sets Qt's application font to the designed one for a moment (a line
+// edit lays out its text in that font before it takes its own): the window's font is that one,
+// and what the program shows later in Qt's font (menus, tooltips, message boxes) has the
+// desktop's font again.
+TEST(StartUp, TheMainWindowIsBuiltInItsDesignedFontAndLeavesQtsFontAsItWas)
+{
+    kurvalon::setUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
+    QFont desktops = QApplication::font();
+    desktops.setPointSize(desktops.pointSize() + 3);
+    QApplication::setFont(desktops);
+    {
+        const TForm1 form;
+        const QFont designed = kurvalon::designedWindowFont();
+        EXPECT_EQ(form.font().families(), designed.families());
+        EXPECT_EQ(form.font().pointSizeF(), designed.pointSizeF());
+        EXPECT_EQ(QApplication::font(), desktops);
+        EXPECT_EQ(QWidget().font(), desktops);
+    }
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }
 
 TEST_F(MainWindow, StartsAloneAtItsDesignedPlaceWithTheFocusInEdit1)
