@@ -9,11 +9,8 @@
 #include "ui_about_window.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QShowEvent>
 #include <QUrl>
-
-#include <initializer_list>
 
 TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     : ui(std::make_unique<Ui::TForm3>())
@@ -31,8 +28,8 @@ TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     ui->Label2->setText(ui->Label2->text() + QString::fromUtf8(kurvalon::about::emailAddress));
     ui->Label3->setText(ui->Label3->text() + QString::fromUtf8(kurvalon::about::webAddress));
     // On the button-coloured background Qt would pick the button text colour.
-    for (QWidget *label : std::initializer_list<QWidget *> {ui->Label1, ui->Label2, ui->Label3})
-        label->setForegroundRole(QPalette::WindowText);
+    for (QLabel *line : lines())
+        line->setForegroundRole(QPalette::WindowText);
 
     // What the window says, for the screen reader to read when the window opens: the lines alone
     // are never read, since none takes the focus.
@@ -42,10 +39,14 @@ TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     pressOnEnter(*ui->Button1);
     connect(ui->Label3, &WebLine::openRequested, this, &TForm3::Label3Click);
-    ui->Label3->installEventFilter(this);
 }
 
 TForm3::~TForm3() = default;
+
+std::array<QLabel *, 3> TForm3::lines() const
+{
+    return {ui->Label1, ui->Label2, ui->Label3};
+}
 
 void TForm3::Button1Click()
 {
@@ -80,31 +81,9 @@ void TForm3::showEvent(QShowEvent *event)
     // The lines take the size of their text before the window first maps: measuring the text in
     // their font costs start-up a good part of a millisecond for a window most sessions never open.
     if (!linesSized) {
-        for (QWidget *label : std::initializer_list<QWidget *> {ui->Label1, ui->Label2, ui->Label3})
-            label->adjustSize();
+        for (QLabel *line : lines())
+            line->adjustSize();
         linesSized = true;
     }
     QWidget::showEvent(event);
-}
-
-bool TForm3::eventFilter(QObject *watched, QEvent *event)
-{
-    // A click is a left press and its release both on the line. The second press of a double
-    // click arrives as a double-click event and arms nothing, so a double click opens the page
-    // once.
-    if (watched == ui->Label3) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton)
-                webLinePressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && webLinePressed) {
-                webLinePressed = false;
-                if (ui->Label3->rect().contains(mouse->position().toPoint()))
-                    Label3Click();
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -2,10 +2,12 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class UrlOpener;
 class QCloseEvent;
+class QLabel;
 
 namespace Ui {
 class TForm3;
@@ -32,15 +34,15 @@ protected:
     // A close request from the frame does what "Close" does; it never ends the program. A close
     // that the program itself asks for (the application ending) is simply accepted.
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The author, contact and web-address lines.
+    std::array<QLabel *, 3> lines() const;
+
     std::unique_ptr<Ui::TForm3> ui;
     QWidget &mainWindow;
     UrlOpener &opener;
-    // A left press on Label3 that a release on it completes into a click.
-    bool webLinePressed = false;
     // Whether the lines have been sized to their texts, at the first showing.
     bool linesSized = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMouseEvent>
 
 namespace {
 
@@ -63,4 +64,24 @@ WebLine::WebLine(QWidget *parent)
 {
     // Qt asks the factories when an interface is first wanted; installing twice adds nothing.
     QAccessible::installFactory(webLineAccessible);
+}
+
+// A click is a left press and its release both on the line. The second press of a double click
+// arrives as a double-click event, which Qt hands on here too, and arms nothing: a double click
+// opens the page once.
+void WebLine::mousePressEvent(QMouseEvent *event)
+{
+    QLabel::mousePressEvent(event);
+    if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton)
+        pressed = true;
+}
+
+void WebLine::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !pressed)
+        return;
+    pressed = false;
+    if (rect().contains(event->position().toPoint()))
+        emit openRequested();
 }

@@ -3,9 +3,9 @@
 #include <QLabel>
 
 // The About window's web-address line. It looks and behaves like the other lines (a label that
-// never takes the keyboard focus); to assistive technology it is a link with one action, "click"
-// (shown as "Öffnen"), which asks for the page as a click of the mouse does, so that a screen
-// reader or voice control can open it without the mouse.
+// never takes the keyboard focus). A click of the mouse asks for the page, and so does its one
+// action for assistive technology, "click" (shown as "Öffnen"), as a link: a screen reader or
+// voice control can open it without the mouse.
 class WebLine : public QLabel
 {
     Q_OBJECT
@@ -17,6 +17,14 @@ public:
     static constexpr char openAction[] = "click";
 
 signals:
-    // Assistive technology ran the line's action.
+    // A click on the line, or assistive technology ran its action.
     void openRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // A left press on the line that a release on it completes into a click.
+    bool pressed = false;
 };

@@ -66,10 +66,10 @@ static QIcon mappedIcon()
     return icon;
 }
 
-// The same with the sizes of window switchers too, read from the resources.
+// The icon the windows have, with the sizes of window switchers added from the resources.
 static QIcon fullIcon()
 {
-    QIcon icon = mappedIcon();
+    QIcon icon = QApplication::windowIcon();
     for (const int size : windowIconSizes) {
         if (std::find(mappedIconSizes.begin(), mappedIconSizes.end(), size)
             == mappedIconSizes.end())

@@ -36,6 +36,16 @@ xcb_atom_t atom(xcb_connection_t *xcb, const char *name)
     return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
 }
 
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+
+// The window's property of that name and type, up to length 32-bit items; empty where it has none.
+PropertyReply property(xcb_connection_t *xcb, xcb_window_t id, xcb_atom_t name, xcb_atom_t type,
+                       std::uint32_t length)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(xcb, 0, id, name, type, 0, length);
+    return {xcb_get_property_reply(xcb, cookie, nullptr), &std::free};
+}
+
 struct SkipStates
 {
     xcb_atom_t netWmState;
@@ -60,10 +70,7 @@ void skipTaskListBeforeMapping(QWidget &window)
     // What is there already stays: the window manager erases the property when it withdraws a
     // window, but Qt may have put its own states there.
     std::vector<xcb_atom_t> atoms;
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(xcb, 0, id, states.netWmState, XCB_ATOM_ATOM, 0, 1024);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(xcb, cookie, nullptr), &std::free);
+    const PropertyReply reply = property(xcb, id, states.netWmState, XCB_ATOM_ATOM, 1024);
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
         const auto *items = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
         atoms.assign(items, items + xcb_get_property_value_length(reply.get()) / 4);
@@ -125,10 +132,8 @@ void placeFrameExactly(QWidget &window, QPoint corner)
     if (!xcb || !window.isWindow() || !window.isVisible() || scale == std::floor(scale))
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_get_property_cookie_t cookie
-        = xcb_get_property(xcb, 0, id, atom(xcb, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(xcb, cookie, nullptr), &std::free);
+    const PropertyReply reply
+        = property(xcb, id, atom(xcb, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return;
     // left, right, top, bottom

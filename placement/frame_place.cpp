@@ -14,7 +14,7 @@ FramePlace::FramePlace(QWidget &window)
 
 void FramePlace::move(QPoint place)
 {
-    if (window.isVisible() && leftSizedState && normalFrameOffset) {
+    if (awaitsNormalFrame()) {
         // What Qt knows of the frame is that of the state just left, until the window manager's
         // answer arrives: the client area goes where the frame of the normal state puts it.
         window.setGeometry(QRect(place + *normalFrameOffset, window.size()));
@@ -25,9 +25,14 @@ void FramePlace::move(QPoint place)
         corner = place;
 }
 
+bool FramePlace::awaitsNormalFrame() const
+{
+    return window.isVisible() && leftSizedState && normalFrameOffset;
+}
+
 QPoint FramePlace::position() const
 {
-    if (window.isVisible() && leftSizedState && normalFrameOffset)
+    if (awaitsNormalFrame())
         return window.geometry().topLeft() - *normalFrameOffset;
     return window.pos();
 }

@@ -38,6 +38,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shown, just asked to leave a maximized state, and the normal state's frame known: Qt's
+    // frame is the old state's until the window manager answers.
+    bool awaitsNormalFrame() const;
+
     QWidget &window;
     // The frame's corner and the window state to show the window with, once it was hidden.
     std::optional<QPoint> corner;
