@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <vector>
 
 namespace {
@@ -197,6 +199,28 @@ TEST_F(AboutWindow, OnlyACompleteLeftClickOnTheWebLineOpensIt)
     QTest::mouseClick(&label("Label1"), Qt::LeftButton);
     QTest::mouseClick(&label("Label2"), Qt::LeftButton);
     EXPECT_TRUE(opener.requests.empty());
+}
+
+// The user's pointer through the X server: a click opens the page, a double click opens it once.
+TEST_F(AboutWindow, TheUsersClickOnTheWebLineOpensThePageAndADoubleClickOnce)
+{
+    if (!window_system::isX11() || !window_system::hasWindowManager())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    showActive(form3);
+    window_system::settle();
+    const QLabel &line = label("Label3");
+    const std::optional<QPoint> middle = window_system::screenPointOf(line);
+    ASSERT_TRUE(middle.has_value());
+    ASSERT_TRUE(window_system::isOnTopAt(form3, *middle));
+
+    window_system::clickAt(*middle);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !opener.requests.empty(); }, 2000));
+    QTest::qWait(QApplication::doubleClickInterval());
+    opener.requests.clear();
+    window_system::doubleClickAt(*middle);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !opener.requests.empty(); }, 2000));
+    QTest::qWait(QApplication::doubleClickInterval());
+    EXPECT_EQ(opener.requests.size(), 1u);
 }
 
 TEST_F(AboutWindow, EnterAndSpacePressCloseButEscapeAndChordsDoNothing)

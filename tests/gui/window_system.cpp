@@ -170,6 +170,19 @@ void clickAt(QPoint screenPoint)
     sinceLastClick.start();
 }
 
+void doubleClickAt(QPoint screenPoint)
+{
+    Display *dpy = display();
+    if (!dpy)
+        return;
+    XTestFakeMotionEvent(dpy, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
+    for (int click = 0; click < 2; ++click) {
+        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    }
+    XSync(dpy, False);
+}
+
 void movePointerTo(QPoint screenPoint)
 {
     Display *dpy = display();

@@ -32,6 +32,8 @@ void waitForWithdrawals();
 // events; Qt sees them when its event loop runs. Nothing on other platforms.
 void clickAt(QPoint screenPoint);
 void clickOn(const QWidget &widget);
+// Two left clicks at once at a point of the screen: a double click.
+void doubleClickAt(QPoint screenPoint);
 // The pointer moved to a point of the screen, in the X server's pixels, and left there.
 void movePointerTo(QPoint screenPoint);
 // A press and release of the key with this X keysym (XK_space, XK_Return), to the window that has
