@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/bounded_undo.h"
 #include "app/designed_font.h"
 #include "app/error_display.h"
 #include "controls/enter_press.h"
@@ -12,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 
 namespace {
@@ -52,6 +54,8 @@ TForm1::TForm1(QWidget *parent)
     new FramePlace(*this);
 
     fields = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
+    for (QLineEdit *field : fields)
+        kurvalon::boundUndoHistory(*field);
     readField = [this](int fieldNumber) { return fieldText(fieldNumber); };
 
     // The designed widths fit the designed font; a substitute font may need more room.
