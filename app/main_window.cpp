@@ -18,9 +18,9 @@
 
 namespace {
 
-char systemDecimalSeparator()
+char decimalSeparatorOf(const QLocale &locale)
 {
-    return kurvalon::decimalSeparatorFrom(QLocale::system().decimalPoint().toUtf8().toStdString());
+    return kurvalon::decimalSeparatorFrom(locale.decimalPoint().toUtf8().toStdString());
 }
 
 // A plot shows the drawing window in front; it becomes the active window when the command ends,
@@ -45,7 +45,7 @@ private:
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
-    , separator(systemDecimalSeparator())
+    , separator(decimalSeparatorOf(locale()))
 {
     {
         const kurvalon::ApplicationFontWhileBuilding designed(kurvalon::designedWindowFont());
@@ -183,7 +183,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        separator = systemDecimalSeparator();
+        separator = decimalSeparatorOf(locale());
     QWidget::changeEvent(event);
 }
 
