@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # --fuzz: each fuzz target for 60 s instead of 5. --fresh-install: also the package on a freshly
-# bootstrapped Debian 12 (as root, with the Debian mirror; CI does it).
+# bootstrapped Debian 12 (as root, with the Debian mirror; run by hand).
 fuzz_seconds=5
 fresh_install=false
 for option in "$@"; do
@@ -20,10 +20,10 @@ sources=$(find curves drawing app about placement controls tests bench fuzz pack
 echo "$sources" | xargs clang-format --dry-run --Werror
 
 echo "== build"
-scripts/build.sh build -DKURVALON_WERROR=ON
+scripts/build.sh default
 
 echo "== tests"
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 -LE "x11|wayland"
+ctest --preset default -j"$(nproc)"
 
 echo "== GUI tests on a real X server with a window manager (Xvfb, openbox)"
 tests/gui/run_on_x11.sh build
@@ -35,9 +35,8 @@ echo "== natively on Wayland (weston, headless)"
 tests/gui/run_on_wayland.sh build
 
 echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
-scripts/build.sh build-asan -DKURVALON_WERROR=ON -DKURVALON_CORE_ONLY=OFF -DKURVALON_SANITIZE=ON
-LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp \
-    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300 -LE "x11|wayland"
+scripts/build.sh asan
+ctest --preset asan -j"$(nproc)"
 
 echo "== fuzzing the core, ${fuzz_seconds} s per target"
 scripts/fuzz.sh "$fuzz_seconds"

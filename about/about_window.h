@@ -24,12 +24,6 @@ public:
     TForm3(QWidget &mainWindow, UrlOpener &opener);
     ~TForm3() override;
 
-    // "Close": hides this window, then shows the main window, in front and active. The drawing
-    // window stays hidden.
-    void Button1Click();
-    // One request to open the configured web page; nothing else changes.
-    void Label3Click();
-
 protected:
     // A close request from the frame does what "Close" does; it never ends the program. A close
     // that the program itself asks for (the application ending) is simply accepted.
@@ -37,6 +31,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // "Close": hides this window, then shows the main window, in front and active. The drawing
+    // window stays hidden.
+    void Button1Click();
+    // A click on the web-address line: one request to open the configured web page; nothing else
+    // changes.
+    void Label3Click();
     // The author, contact and web-address lines.
     std::array<QLabel *, 3> lines() const;
 

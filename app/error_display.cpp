@@ -3,11 +3,14 @@
 #include "app/startup.h"
 #include "curves/errors.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -73,6 +76,31 @@ private:
     }
 };
 
+// Where the desktop puts icons on dialog buttons, each new box gives its OK button an icon of its
+// own, and Qt's pixmap cache keeps the pixmap of each one painted under that icon's key until the
+// cache is full (10 MB): about 1.9 KiB a box. So every box shows one shared icon, taken anew only
+// when the style or the icon theme has changed. It is let go when the application ends, while Qt
+// can still free it.
+void shareOkIcon(QMessageBox &box)
+{
+    struct Shared
+    {
+        bool taken = false;
+        QIcon icon;
+        QPointer<QStyle> style;
+        QString theme;
+    };
+    static Shared shared;
+    QAbstractButton *ok = box.button(QMessageBox::Ok);
+    if (!ok)
+        return;
+    if (!shared.taken)
+        qAddPostRoutine([] { shared = Shared {}; });
+    if (!shared.taken || shared.style != ok->style() || shared.theme != QIcon::themeName())
+        shared = {true, ok->icon(), ok->style(), QIcon::themeName()};
+    ok->setIcon(shared.icon);
+}
+
 } // namespace
 
 std::string withFinalPeriod(std::string_view message)
@@ -96,6 +124,7 @@ void showError(QWidget &owner, std::string_view message)
                  QMessageBox::Ok, owner.window());
     // The message quotes what was typed: it must never be read as markup.
     box.setTextFormat(Qt::PlainText);
+    shareOkIcon(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 

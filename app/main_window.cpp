@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/bounded_undo.h"
 #include "app/designed_font.h"
 #include "app/error_display.h"
 #include "controls/enter_press.h"
@@ -12,13 +13,14 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 
 namespace {
 
-char systemDecimalSeparator()
+char decimalSeparatorOf(const QLocale &locale)
 {
-    return kurvalon::decimalSeparatorFrom(QLocale::system().decimalPoint().toUtf8().toStdString());
+    return kurvalon::decimalSeparatorFrom(locale.decimalPoint().toUtf8().toStdString());
 }
 
 // A plot shows the drawing window in front; it becomes the active window when the command ends,
@@ -43,7 +45,7 @@ private:
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
-    , separator(systemDecimalSeparator())
+    , separator(decimalSeparatorOf(locale()))
 {
     {
         const kurvalon::ApplicationFontWhileBuilding designed(kurvalon::designedWindowFont());
@@ -52,6 +54,8 @@ TForm1::TForm1(QWidget *parent)
     new FramePlace(*this);
 
     fields = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
+    for (QLineEdit *field : fields)
+        kurvalon::boundUndoHistory(*field);
     readField = [this](int fieldNumber) { return fieldText(fieldNumber); };
 
     // The designed widths fit the designed font; a substitute font may need more room.
@@ -179,7 +183,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        separator = systemDecimalSeparator();
+        separator = decimalSeparatorOf(locale());
     QWidget::changeEvent(event);
 }
 

@@ -30,10 +30,6 @@ public:
     // The drawing window and the About window, created after this one; set once at start-up.
     void setCompanions(TForm2 &drawingWindow, QWidget &aboutWindow);
 
-    // The decimal separator in use: the system locale's at start-up and after a locale change.
-    char decimalSeparator() const { return separator; }
-    void setDecimalSeparator(char decimalSeparator) { separator = decimalSeparator; }
-
 signals:
     void closeRequested();
 
@@ -64,6 +60,8 @@ private:
     std::array<QLineEdit *, 7> fields {};
     kurvalon::FieldReader readField;
     kurvalon::PlotState state;
+    // The decimal separator of the window's locale, which is the system's unless set otherwise:
+    // read at start-up and at each locale change.
     char separator = '.';
     TForm2 *form2 = nullptr;
     QWidget *form3 = nullptr;

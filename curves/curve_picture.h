@@ -37,14 +37,9 @@ public:
     // Whether the plot has a pixel in the area. Cheaply, if the trace draws to a sample of a
     // column next to one of the abscissas inside the picture; else exactly, by tracing the plot
     // again and clipping its lines as the drawing window does (the cost of one trace of W + 1
-    // columns, some 20 microseconds at full screen).
-    bool hasPixel(std::span<const long double> nearAbscissas) const
-    {
-        return presence(nearAbscissas).pixel;
-    }
-    // The same, and for a plot without a pixel, where it went: above or below when the sample of
-    // every column of the picture lies on that side (it passes the picture by), on otherwise. The
-    // trace that proves there is no pixel finds that too.
+    // columns, some 20 microseconds at full screen). For a plot without a pixel, also where it
+    // went: above or below when the sample of every column of the picture lies on that side (it
+    // passes the picture by), on otherwise. The trace that proves there is no pixel finds that too.
     struct Presence
     {
         bool pixel;

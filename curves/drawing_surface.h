@@ -27,13 +27,26 @@ constexpr int blueOf(TColor color)
     return static_cast<int>((color >> 16) & 0xFFu);
 }
 
-// What the plotter needs of the drawing window. Coordinates are client-area pixels, origin top
-// left, y downward; every 32-bit value is allowed, far outside the client area included.
-class DrawingSurface
+// The pen the trace draws with. Coordinates are client-area pixels, origin top left, y downward;
+// every 32-bit value is allowed, far outside the client area included.
+class DrawingPen
 {
 public:
-    virtual ~DrawingSurface() = default;
+    virtual ~DrawingPen() = default;
 
+    // The colour of the lines drawn from now on; it stays until set again.
+    virtual void setPenColor(TColor color) = 0;
+    virtual void moveTo(std::int32_t x, std::int32_t y) = 0;
+    // A one-pixel line from the pen position to (x, y), the end pixel left out; (x, y) becomes
+    // the pen position.
+    virtual void lineTo(std::int32_t x, std::int32_t y) = 0;
+};
+
+// What the plotter needs of the drawing window: its place, size and showing, and the pen on its
+// client area.
+class DrawingSurface : public DrawingPen
+{
+public:
     // Resize at once so that the client area gets the size; the outer size follows. What is drawn
     // inside the remaining area stays; newly exposed area shows the background.
     virtual void setClientHeight(std::int32_t height) = 0;
@@ -52,13 +65,6 @@ public:
     virtual void show() = 0;
     // Fill the whole client area with the background, erasing everything drawn.
     virtual void repaint() = 0;
-
-    // The colour of the lines drawn from now on; it stays until set again.
-    virtual void setPenColor(TColor color) = 0;
-    virtual void moveTo(std::int32_t x, std::int32_t y) = 0;
-    // A one-pixel line from the pen position to (x, y), the end pixel left out; (x, y) becomes
-    // the pen position.
-    virtual void lineTo(std::int32_t x, std::int32_t y) = 0;
 
     // What a plot put on the surface, for its accessible description; it draws nothing. Once per
     // plot: after its trace, or after its axes when the trace fails (plot.traced tells which).

@@ -106,11 +106,12 @@ void drawAxes(DrawingSurface &surface)
     surface.lineTo(cx, 0);
 }
 
-void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state)
+void traceCurve(CurveKind kind, DrawingPen &pen, std::int32_t outerWidth, std::int32_t outerHeight,
+                PlotState &state)
 {
-    const std::int32_t width = surface.outerWidth();
+    const std::int32_t width = outerWidth;
     const std::int32_t cx = width / 2;
-    const std::int32_t cy = surface.outerHeight() / 2;
+    const std::int32_t cy = outerHeight / 2;
     const std::int32_t faktor = state.faktor;
     // The coefficients cannot change during the trace.
     const CurveSampler curve(kind, state.coefficients, faktor);
@@ -132,11 +133,16 @@ void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state)
         state.y = sample.y;
         const auto i = static_cast<std::int32_t>(column);
         if (column != 0 && sample.inBand) {
-            surface.lineTo(i, sample.row);
+            pen.lineTo(i, sample.row);
         } else {
-            surface.moveTo(i, sample.row);
+            pen.moveTo(i, sample.row);
         }
     }
+}
+
+void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state)
+{
+    traceCurve(kind, surface, surface.outerWidth(), surface.outerHeight(), state);
 }
 
 void plotCurve(CurveKind kind, DrawingSurface &surface, PlotState &state, const FieldReader &fields,

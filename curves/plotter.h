@@ -49,6 +49,10 @@ SamplePlace placeSample(long double scaled, std::int32_t cy);
 // above): no error. state.y is the low 32 bits of r (2^32 + 100 gives 100), or INT32_MAX /
 // INT32_MIN when r does not fit int64. faktor 0 throws ZeroDivideError at the first column, or
 // InvalidOpError when that column is 0 / 0 (cx = 0); a negative W has no columns and no error.
+// W and H are the outer size of the window the pen draws on.
+void traceCurve(CurveKind kind, DrawingPen &pen, std::int32_t outerWidth, std::int32_t outerHeight,
+                PlotState &state);
+// The same on the surface at its outer size.
 void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state);
 
 // Reads the kind's fields and the factor, shows the surface, draws the axes in black and traces

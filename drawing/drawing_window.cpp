@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace {
 
@@ -153,13 +154,11 @@ void TForm2::resizeEvent(QResizeEvent *event)
 bool TForm2::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    // Moved to a screen of another density: the picture follows the new device pixel ratio.
-    if (event->type() == QEvent::ScreenChangeInternal
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        || event->type() == QEvent::DevicePixelRatioChange
-#endif
-    )
+    // The screen's own density changed: the picture follows the new device pixel ratio.
+    if (event->type() == QEvent::DevicePixelRatioChange)
         drawing.adoptClientSize();
+#endif
     return handled;
 }
 
@@ -176,6 +175,12 @@ void TForm2::showEvent(QShowEvent *event)
             this, [this] { kurvalon::x11::askToSkipTaskList(*this); }, Qt::QueuedConnection);
     }
     QWidget::showEvent(event);
+    // Moved to a screen of another density: the picture follows the new device pixel ratio. The
+    // window handle exists from the first showing on (a new one, should Qt make another).
+    if (QWindow *handle = windowHandle(); handle && handle != watchedHandle) {
+        watchedHandle = handle;
+        connect(handle, &QWindow::screenChanged, this, [this] { drawing.adoptClientSize(); });
+    }
     // Shown after being hidden, by whatever path: it starts empty. A restore from minimized or a
     // desktop switch comes as a spontaneous event and keeps the plot.
     if (!event->spontaneous())

@@ -2,6 +2,7 @@
 
 #include "drawing/drawing_picture.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -20,6 +21,7 @@
 // (on X11; on Wayland the desktop groups it with the main window by the program's app id). A
 // close request only hides it.
 class FramePlace;
+class QWindow;
 class ReadingPoint;
 
 class TForm2 : public QWidget
@@ -59,4 +61,6 @@ private:
     ReadingPoint
         *readingPoint; // the keys' reading of the curves (drawing/reading_point.h), a child
     bool activationDue = false;
+    // The window handle whose screen changes the picture follows.
+    QPointer<QWindow> watchedHandle;
 };

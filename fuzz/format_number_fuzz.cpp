@@ -1,16 +1,16 @@
 // formatNumber on every value the formula texts can show: a finite double times one of the
 // power-rule factors, exact in long double. Checked: the alphabet and the digit count, the read
-// back through strtold and parseCoefficient, and the exact text against glibc's exact %Le digits
-// put through the same rounding and layout rules.
+// back through strtold and parseCoefficient, and the exact text against the reference of the
+// core tests (glibc's exact %Le digits put through the same rounding and layout rules).
 
 #include "curves/errors.h"
 #include "curves/number_format.h"
 #include "curves/number_syntax.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/core/number_format_reference.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cfloat>
@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -34,52 +33,6 @@ std::string hex(long double value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%La", value);
     return buffer;
-}
-
-// 18 exact significant digits, rounded to 15 by the 16th (5 or more rounds up), trailing zeros
-// dropped; fixed form for E from -3 to 15, else d1[sep d2..]E[-]n.
-std::string referenceFormat(long double value, char separator)
-{
-    if (value == 0)
-        return "0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-    std::string eighteen(1, buffer[0]);
-    eighteen.append(buffer + 2, 17);
-    int exponent = std::atoi(std::strchr(buffer, 'e') + 1) + 1; // value = 0.d1d2.. x 10^exponent
-    std::string digits = eighteen.substr(0, 15);
-    if (eighteen[15] >= '5') {
-        int k = 14;
-        while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9')
-            digits[static_cast<std::size_t>(k--)] = '0';
-        if (k < 0) {
-            digits = "1";
-            ++exponent;
-        } else {
-            ++digits[static_cast<std::size_t>(k)];
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const auto m = static_cast<int>(digits.size());
-    std::string text = value < 0 ? "-" : "";
-    if (exponent >= 1 && exponent <= 15) {
-        text += digits.substr(0, static_cast<std::size_t>(std::min(exponent, m)));
-        if (m < exponent)
-            text.append(static_cast<std::size_t>(exponent - m), '0');
-        else if (m > exponent)
-            text += separator + digits.substr(static_cast<std::size_t>(exponent));
-    } else if (exponent >= -3 && exponent <= 0) {
-        text += std::string("0") + separator;
-        text.append(static_cast<std::size_t>(-exponent), '0');
-        text += digits;
-    } else {
-        text += digits[0];
-        if (m > 1)
-            text += separator + digits.substr(1);
-        text += 'E' + std::to_string(exponent - 1);
-    }
-    return text;
 }
 
 // The significant digits of the mantissa part: digits before any 'E', leading zeros left out.
@@ -154,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
 
-    const std::string expected = referenceFormat(value, separator);
+    const std::string expected = kurvalon::referenceFormat(value, separator);
     if (text != expected)
         fail("the 15-digit general format", where + ", expected " + escaped(expected));
     return 0;

@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds one build directory. Usage: scripts/build.sh DIR [CMAKE OPTIONS...]
+# Configures and builds one tree by its preset (CMakePresets.json): default in build/, asan in
+# build-asan/, fuzz in build-fuzz/; the tree's directory names its preset too. Further arguments
+# go to the configure step.
+# Usage: scripts/build.sh [PRESET] [CMAKE OPTIONS...]   (e.g. scripts/build.sh asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=$1
-shift
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+preset=default
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+    case ${1%/} in
+    default | build) preset=default ;;
+    asan | build-asan) preset=asan ;;
+    fuzz | build-fuzz) preset=fuzz ;;
+    *) echo "scripts/build.sh: no preset '$1' (default, asan, fuzz)" >&2; exit 2 ;;
+    esac
+    shift
+fi
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

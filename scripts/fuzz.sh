@@ -6,11 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-5}
-dir=build-fuzz
+dir=build-fuzz # the fuzz preset's tree
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DKURVALON_FUZZ=ON -DKURVALON_WERROR=ON >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+scripts/build.sh fuzz
 
 failed=()
 for target in "$dir"/fuzz/*_fuzz; do

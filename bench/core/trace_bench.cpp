@@ -14,27 +14,19 @@ constexpr std::int32_t fullScreenWidth = 1032;
 constexpr std::int32_t fullScreenHeight = 795;
 
 // Only counts, so the figure is the trace's own cost plus one virtual call per column.
-class CountingSurface : public DrawingSurface
+class CountingPen : public DrawingPen
 {
 public:
     std::int64_t moves = 0;
     std::int64_t lines = 0;
 
-    void setClientHeight(std::int32_t) override { }
-    void setClientWidth(std::int32_t) override { }
-    void setLeft(std::int32_t) override { }
-    void setTop(std::int32_t) override { }
-    std::int32_t outerWidth() const override { return fullScreenWidth; }
-    std::int32_t outerHeight() const override { return fullScreenHeight; }
-    void show() override { }
-    void repaint() override { }
     void setPenColor(TColor) override { }
     void moveTo(std::int32_t, std::int32_t) override { ++moves; }
     void lineTo(std::int32_t, std::int32_t) override { ++lines; }
 };
 
 // Turns every lineTo into pixels the way the drawing window does, counting them.
-class RasterizingSurface : public CountingSurface
+class RasterizingPen : public CountingPen
 {
 public:
     std::int64_t pixels = 0;
@@ -66,14 +58,14 @@ PlotState initialState()
 
 void BM_Trace(benchmark::State &benchState, CurveKind kind)
 {
-    CountingSurface surface;
+    CountingPen pen;
     PlotState state = initialState();
     for (auto _ : benchState) {
-        traceCurve(kind, surface, state);
+        traceCurve(kind, pen, fullScreenWidth, fullScreenHeight, state);
         benchmark::DoNotOptimize(state.y);
     }
     benchState.counters["lines"]
-        = static_cast<double>(surface.lines) / static_cast<double>(benchState.iterations());
+        = static_cast<double>(pen.lines) / static_cast<double>(benchState.iterations());
 }
 BENCHMARK_CAPTURE(BM_Trace, F0, CurveKind::F0);
 BENCHMARK_CAPTURE(BM_Trace, F1, CurveKind::F1);
@@ -111,15 +103,15 @@ BENCHMARK(BM_RasterLineFromFarAway);
 // The four traces of "FullScreen" with every segment rasterized.
 void BM_RasterFullScreenPlot(benchmark::State &benchState)
 {
-    RasterizingSurface surface;
+    RasterizingPen pen;
     PlotState state = initialState();
     for (auto _ : benchState) {
         for (const CurveKind kind : {CurveKind::F3, CurveKind::F2, CurveKind::F1, CurveKind::F0}) {
-            traceCurve(kind, surface, state);
+            traceCurve(kind, pen, fullScreenWidth, fullScreenHeight, state);
         }
     }
     benchState.counters["pixels"]
-        = static_cast<double>(surface.pixels) / static_cast<double>(benchState.iterations());
+        = static_cast<double>(pen.pixels) / static_cast<double>(benchState.iterations());
 }
 BENCHMARK(BM_RasterFullScreenPlot);
 

@@ -50,7 +50,7 @@ bool containsAsWord(const QString &text, const QString &phrase)
 class Accessibility : public ::testing::Test, public MainWindowSession
 {
 protected:
-    Accessibility() { form1().setDecimalSeparator('.'); }
+    Accessibility() { useDecimalSeparator(form1(), '.'); }
 
     // The two windows with controls.
     std::vector<QWidget *> formsWithControls() { return {&form1(), &windows.form3()}; }

@@ -86,7 +86,7 @@ class CopyPicture : public ::testing::Test, public MainWindowSession
 protected:
     CopyPicture()
     {
-        form1().setDecimalSeparator('.');
+        useDecimalSeparator(form1(), '.');
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     }
 

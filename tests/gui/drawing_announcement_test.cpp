@@ -49,7 +49,7 @@ private:
 class DrawingAnnouncement : public MainWindowFixture
 {
 protected:
-    DrawingAnnouncement() { form1().setDecimalSeparator(','); }
+    DrawingAnnouncement() { useDecimalSeparator(form1(), ','); }
 
     // Clicks the button with the main window active, as a user does (through the X server under
     // a window manager: the main window from the task list first, if need be), and waits until

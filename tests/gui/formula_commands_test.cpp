@@ -53,7 +53,7 @@ TEST(FormulaCommands, EachCommandWritesItsFormulaIntoItsLabel)
     for (const FormulaRow &row : rows) {
         SCOPED_TRACE(row.name);
         MainWindowSession session;
-        session.form1().setDecimalSeparator(row.separator);
+        useDecimalSeparator(session.form1(), row.separator);
         session.setFields(row.fields);
         QLabel *label = session.label(row.label);
         const QPoint corner = label->pos();
@@ -71,7 +71,7 @@ class FormulaLabels : public MainWindowFixture
 
 TEST_F(FormulaLabels, AnInvalidEdit5LeavesLabel7AsItWasAndSparesTheOthers)
 {
-    form1().setDecimalSeparator(',');
+    useDecimalSeparator(form1(), ',');
     click("Button7");
     const QString previous = label("Label7")->text();
     edit(5)->setText("abc");
@@ -88,7 +88,7 @@ TEST_F(FormulaLabels, AnInvalidEdit5LeavesLabel7AsItWasAndSparesTheOthers)
 
 TEST_F(FormulaLabels, ALongFormulaGivesTheWindowAHorizontalScrollBar)
 {
-    form1().setDecimalSeparator(',');
+    useDecimalSeparator(form1(), ',');
     setFields({"1,7976931348623157e308", "-1,2345678901234e300", "3,333333333333333e-200"});
     auto *area = form1().findChild<QScrollArea *>();
     ASSERT_FALSE(area->horizontalScrollBar()->isVisible());

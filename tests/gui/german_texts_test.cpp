@@ -98,7 +98,7 @@ TEST_F(QtTexts, TheDrawingWindowsEntryWritesTheCopyKeyAsTheFieldsMenuDoes)
 
 TEST_F(QtTexts, TheScrollBarsMenuIsGerman)
 {
-    form1().setDecimalSeparator('.');
+    useDecimalSeparator(form1(), '.');
     setFields({"1.7976931348623157e308", "-1.2345678901234e300", "3.333333333333333e-200"});
     ASSERT_FALSE(click("Button9").seen);
     QScrollBar *bar = form1().findChild<QScrollArea *>()->horizontalScrollBar();
@@ -141,7 +141,7 @@ protected:
 TEST_F(GermanSession, TheLocalesCommaIsTheSeparatorThatFieldsAndFormulasUse)
 {
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    EXPECT_EQ(form1().decimalSeparator(), ',');
+    EXPECT_EQ(form1().locale().decimalPoint(), QStringLiteral(","));
     setFields({"0,5", "-1,25", "0", "1e3", "2,5E-1", "-3", "20"});
     ASSERT_FALSE(click("Button7").seen);
     EXPECT_EQ(label("Label7")->text().toStdString(), "f´ (x)= 2,5*x^4+-5*x^3+0*x^2+2000*x+0,25");

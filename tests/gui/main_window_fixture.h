@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -45,6 +46,13 @@ template<typename Action> BoxReading readMessageBox(Action &&action)
         return {};
     const ShownBox &first = boxes.front();
     return {true, first.title, first.text, first.textFormat, first.icon, first.buttons};
+}
+
+// Gives the main window a locale with this decimal separator, as a desktop in that language
+// does: German for ',', the C locale for '.'. The window reads it at the locale change.
+inline void useDecimalSeparator(TForm1 &form, char separator)
+{
+    form.setLocale(separator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
 }
 
 // The application set up as start-up does it, before the windows exist.

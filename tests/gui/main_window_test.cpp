@@ -366,13 +366,20 @@ TEST_F(MainWindow, AboutPutsTheAboutWindowInPlaceOfTheOtherTwo)
     EXPECT_TRUE(waitUntilActive(windows.form3()));
 }
 
-TEST_F(MainWindow, LocaleChangeReadsTheSystemDecimalSeparatorAgain)
+TEST_F(MainWindow, ALocaleChangeReadsTheDecimalSeparatorAgain)
 {
-    const char systemSeparator = form1().decimalSeparator();
-    form1().setDecimalSeparator(systemSeparator == ',' ? '.' : ',');
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&form1(), &change);
-    EXPECT_EQ(form1().decimalSeparator(), systemSeparator);
+    // A German locale for the window, then the system's again.
+    useDecimalSeparator(form1(), ',');
+    setFields({"0,5", "0", "0", "0", "0"});
+    ASSERT_FALSE(click("Button7").seen);
+    EXPECT_EQ(label("Label7")->text(), QStringLiteral("f´ (x)= 2,5*x^4+0*x^3+0*x^2+0*x+0"));
+
+    form1().unsetLocale();
+    const QString point = QLocale::system().decimalPoint();
+    edit(1)->setText(QStringLiteral("0") + point + QStringLiteral("5"));
+    ASSERT_FALSE(click("Button7").seen);
+    EXPECT_EQ(label("Label7")->text(),
+              QStringLiteral("f´ (x)= 2") + point + QStringLiteral("5*x^4+0*x^3+0*x^2+0*x+0"));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // Input no one means to type, and a long session: a million characters in a field must fail fast
-// with a box that fits on the screen, and ten thousand commands must not make the program grow.
+// with a box that fits on the screen, and ten thousand commands, ten thousand error boxes or a
+// megabyte pasted again and again must not make the program grow.
 
 #include "tests/gui/main_window_fixture.h"
 #include "tests/gui/resident_memory.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QProxyStyle>
 
 #include <ctime>
 #include <iostream>
@@ -51,6 +54,35 @@ struct HugeTextRow
 
 class PathologicalInput : public MainWindowFixture
 {
+};
+
+// The application's style while it lives puts icons on dialog buttons, as Qt's X11 default and
+// KDE's do; Qt's offscreen platform shows none.
+class IconsOnDialogButtons
+{
+public:
+    IconsOnDialogButtons()
+        : earlier(QApplication::style()->name())
+    {
+        QApplication::setStyle(new Style);
+    }
+    ~IconsOnDialogButtons() { QApplication::setStyle(earlier); }
+    IconsOnDialogButtons(const IconsOnDialogButtons &) = delete;
+    IconsOnDialogButtons &operator=(const IconsOnDialogButtons &) = delete;
+
+private:
+    class Style : public QProxyStyle
+    {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                ? 1
+                : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    QString earlier;
 };
 
 TEST_F(PathologicalInput, AMillionCharactersFailWithinASecondInABoxThatFitsTheScreen)
@@ -143,6 +175,89 @@ TEST_F(PathologicalInput, TenThousandCommandsGrowResidentMemoryByLessThanTwoMega
     EXPECT_LT(growth, 2048);
     EXPECT_TRUE(form1().isVisible());
     EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(PathologicalInput, TenThousandErrorBoxesGrowResidentMemoryByLessThanTwoMegabytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so resident memory grows "
+                    "by design; LeakSanitizer checks this build for leaks instead";
+#endif
+    if (window_system::hasWindowManager())
+        GTEST_SKIP() << "what a box holds on to is Qt's own on every platform; on the offscreen "
+                        "platform the boxes take seconds, through a window manager minutes";
+    const IconsOnDialogButtons desktopStyle;
+    setFields({"1", "1", "1", "x", "1", "1", "10"});
+    int shown = 0;
+    int withIcon = 0;
+    std::optional<long> afterWarmUp;
+    // Each box painted as it stands on the screen, then closed as its OK button does.
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const QAbstractButton *ok = box->button(QMessageBox::Ok);
+        withIcon += ok && !ok->icon().isNull();
+        box->grab();
+        box->done(QMessageBox::Ok);
+        if (++shown == 100)
+            afterWarmUp = residentKiB();
+    });
+    poll.start();
+    while (shown < 10'100)
+        QTest::mouseClick(button("Button7"), Qt::LeftButton);
+    poll.stop();
+    const std::optional<long> atEnd = residentKiB();
+    ASSERT_TRUE(afterWarmUp && atEnd) << "no VmRSS in /proc/self/status";
+    const long growth = *atEnd - *afterWarmUp;
+    std::cout << shown << " error boxes; after the first 100: resident memory " << *afterWarmUp
+              << " KiB -> " << *atEnd << " KiB (" << growth << " KiB)\n";
+    EXPECT_EQ(withIcon, shown);
+    EXPECT_LT(growth, 2048);
+}
+
+TEST_F(PathologicalInput, AMegabytePastedTwelveTimesHoldsNoMoreHeapThanOnce)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator keeps its own figures, not the C library's";
+#endif
+    if (window_system::hasWindowManager())
+        GTEST_SKIP() << "what a field holds on to is Qt's own on every platform; the offscreen "
+                        "platform measures it";
+    setFields({"1", "1", "1", "1", "1", "1", "10"});
+    QLineEdit *field = edit(1);
+    QApplication::clipboard()->setText(repeated(QStringLiteral("7"), 1'000'000));
+    std::optional<long> afterFirst;
+    long heapAfterFirst = 0;
+    long heapAtStart = heapInUseKiB();
+    // Paste, "f zeichnen" and its box, clear the field: the user's round with a huge text.
+    for (int round = 1; round <= 12; ++round) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        const std::vector<ShownBox> boxes
+            = closeBoxesOf([this] { QTest::mouseClick(button("Button1"), Qt::LeftButton); });
+        EXPECT_EQ(boxes.size(), 1u);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(field->text().isEmpty());
+        if (round == 1) {
+            afterFirst = residentKiB();
+            heapAfterFirst = heapInUseKiB();
+        }
+    }
+    const long heapAtEnd = heapInUseKiB();
+    const std::optional<long> atEnd = residentKiB();
+    ASSERT_TRUE(afterFirst && atEnd) << "no VmRSS in /proc/self/status";
+    std::cout << "a megabyte pasted and cleared: heap in use " << heapAtStart << " KiB, "
+              << heapAfterFirst << " KiB after the first round, " << heapAtEnd
+              << " KiB after twelve; resident memory " << *afterFirst << " KiB -> " << *atEnd
+              << " KiB\n";
+    EXPECT_LT(heapAtEnd - heapAfterFirst, 2048);
+    QApplication::clipboard()->clear();
 }
 
 } // namespace

@@ -16,7 +16,7 @@ constexpr QRgb green = 0xFF008000; // clGreen is the dark green 0, 128, 0
 // Full-screen preset: client 1024 x 768, outer 1032 x 795, crossing at (516, 397).
 struct Plotting : MainWindowSession
 {
-    Plotting() { form1().setDecimalSeparator('.'); }
+    Plotting() { useDecimalSeparator(form1(), '.'); }
 
     QRgb background() const { return windows.form2().picture().background().rgb(); }
     QRgb pixel(int x, int y) { return form2().picture().image().pixel(x, y); }

@@ -80,6 +80,7 @@ protected:
         : rng(seedOfThisRun())
     {
         QObject::connect(&form1(), &TForm1::closeRequested, [this] { ++closeRequests; });
+        useDecimalSeparator(form1(), separator);
         for (int number = 1; number <= 7; ++number)
             expected.fields[static_cast<std::size_t>(number - 1)] = edit(number)->text();
     }
@@ -90,6 +91,9 @@ protected:
         form2().hide();
         form1().hide();
     }
+
+    // The separator the user types numbers with.
+    static constexpr char separator = '.';
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -121,7 +125,6 @@ protected:
 
     std::optional<Reading> firstFailure(const std::vector<int> &order)
     {
-        const char separator = form1().decimalSeparator();
         for (const int field : order) {
             const std::string text = expectedText(field);
             try {

@@ -76,7 +76,7 @@ private:
 class ReadingPointKeys : public MainWindowFixture
 {
 protected:
-    ReadingPointKeys() { form1().setDecimalSeparator(','); }
+    ReadingPointKeys() { useDecimalSeparator(form1(), ','); }
 
     void plot(const char *button)
     {

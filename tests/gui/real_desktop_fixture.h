@@ -20,7 +20,7 @@ protected:
     {
         if (!window_system::isX11())
             GTEST_SKIP() << "needs an X server: the offscreen platform has no screen to read";
-        form1().setDecimalSeparator('.');
+        useDecimalSeparator(form1(), '.');
     }
 
     void TearDown() override

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <fstream>
 #include <optional>
 #include <string>
@@ -14,4 +16,12 @@ inline std::optional<long> residentKiB()
             return std::stol(line.substr(6));
     }
     return std::nullopt;
+}
+
+// What the process's heap holds in use, in KiB: what it has allocated and not yet freed. Unlike
+// resident memory it does not count what the allocator keeps free for later.
+inline long heapInUseKiB()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }

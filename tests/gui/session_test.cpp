@@ -23,7 +23,7 @@ struct Session : private SetUpApplication
     Session()
         : windows(opener)
     {
-        form1().setDecimalSeparator('.');
+        useDecimalSeparator(form1(), '.');
     }
 
     TForm1 &form1() { return windows.form1(); }

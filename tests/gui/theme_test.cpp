@@ -30,7 +30,7 @@ struct PlottedPicture
 PlottedPicture plotUnderTheCurrentPalette()
 {
     MainWindowSession session;
-    session.form1().setDecimalSeparator('.');
+    useDecimalSeparator(session.form1(), '.');
     session.setFields({"0", "0", "0", "0", "0", "1", "10"});
     EXPECT_FALSE(session.click("Button1").seen);
     const QImage image = session.form2().picture().image();
