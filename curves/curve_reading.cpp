@@ -203,8 +203,7 @@ SoundInput CurveReading::soundInput()
     SoundInput input;
     if (curves.empty())
         return input;
-    start();
-    Curve &curve = current();
+    Curve &curve = started ? current() : curves.back();
     const CurvePicture &picture = curve.picture;
     input.lastRow = picture.lastRow();
     const std::vector<NamedColumn> &named = namedColumns(curve);
@@ -235,8 +234,9 @@ SoundInput CurveReading::soundInput()
 
 void CurveReading::moveTo(std::int64_t column)
 {
-    if (!started || curves.empty())
+    if (curves.empty())
         return;
+    start();
     at.column = std::clamp<std::int64_t>(column, 0,
                                          std::max<std::int64_t>(current().picture.lastColumn(), 0));
 }

@@ -85,14 +85,15 @@ public:
     };
     std::optional<Position> position() const;
 
-    // The current curve for the ear (curves/curve_sound.h): for each column of its picture, where
-    // the sample that placed the column's pixel lies (its row, or above or below the picture),
-    // whether the value there is below 0, and whether a named point lies in the column. Asked
-    // before the first step, it starts the reading as a step does, at the latest curve. Without a
-    // curve, or on a picture without columns, there is no column.
+    // The current curve for the ear (curves/curve_sound.h), or before the first step the latest
+    // one, where a step would start: for each column of its picture, where the sample that placed
+    // the column's pixel lies (its row, or above or below the picture), whether the value there
+    // is below 0, and whether a named point lies in the column. Without a curve, or on a picture
+    // without columns, there is no column. The reading stays where it is.
     SoundInput soundInput();
     // Moves the reading to that column of the current curve (kept within its picture), as the
-    // curve's sound passes it; nothing is said. Nothing before the reading started.
+    // curve's sound passes it; nothing is said. Before the first step this starts the reading
+    // there, on the latest curve.
     void moveTo(std::int64_t column);
     // The reading where it stands, with the curve's name first, as after a change of curve:
     // "f, schwarz. x = 5,86: f(x) oberhalb des Bildes, rechter Rand". Without a curve noCurve.

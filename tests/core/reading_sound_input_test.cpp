@@ -82,18 +82,20 @@ TEST(ReadingSoundInput, EachColumnAsTheTracePlacedItsSample)
                   });
 }
 
-TEST(ReadingSoundInput, TheSoundStartsTheReadingAndMovesItAlong)
+TEST(ReadingSoundInput, TheSoundMovesTheReadingAlong)
 {
-    // f and then f' of x^2 - 1: the reading starts at the latest curve, f' = 2x.
+    // f and then f' of x^2 - 1: before the first step the sound is the latest curve's, f' = 2x,
+    // and the reading starts only where the sound moves it.
     const CoefficientSet parabola {0, 0, 0, 1, 0, -1};
     CurveReading reading({normal(CurveKind::F0, parabola, 50), normal(CurveKind::F1, parabola, 50)},
                          ',');
     const SoundInput input = reading.soundInput();
-    EXPECT_EQ(reading.position(), (CurveReading::Position {1, 301}));
+    EXPECT_FALSE(reading.position());
     EXPECT_EQ(input.columns[301].row, 195);
     EXPECT_EQ(input.columns[302].row, 193) << "f' = 2x rises two rows a column";
 
     reading.moveTo(594);
+    EXPECT_EQ(reading.position(), (CurveReading::Position {1, 594}));
     EXPECT_EQ(reading.here(),
               "f Strich, rot. x = 5,86: f Strich(x) oberhalb des Bildes, rechter Rand");
     reading.moveTo(5000);
@@ -107,6 +109,13 @@ TEST(ReadingSoundInput, TheSoundStartsTheReadingAndMovesItAlong)
     EXPECT_EQ(none.here(), CurveReading::noCurve);
     none.moveTo(3);
     EXPECT_FALSE(none.position());
+
+    // After a step the sound is the current curve's.
+    CurveReading stepped({normal(CurveKind::F0, parabola, 50), normal(CurveKind::F1, parabola, 50)},
+                         ',');
+    stepped.step(ReadingStep::right);
+    stepped.step(ReadingStep::previousCurve);
+    EXPECT_EQ(stepped.soundInput().columns[301].row, 245) << "f = x^2 - 1 at its low point";
 }
 
 } // namespace
