@@ -212,12 +212,12 @@ TEST_F(ReadingSoundTest, HPlaysTheCurveFromLeftToRightAndThePointFollowsIt)
         {"f(x) = x",
          {"0", "0", "0", "0", "1", "0", "50"},
          "f, schwarz. x = 5,86: f(x) oberhalb des Bildes, rechter Rand",
-         0},
+         false},
         // Falls to its low point at x = 0, then rises; below 0 between its zeros at -1 and 1.
         {"f(x) = x^2 - 1",
          {"0", "0", "0", "1", "0", "-1", "50"},
          "f, schwarz. x = 5,86: f(x) oberhalb des Bildes, rechter Rand",
-         -1},
+         true},
     };
     for (const Curve &curve : curves) {
         SCOPED_TRACE(curve.name);
