@@ -168,7 +168,7 @@ kurvalon::SoundOutput *ReadingSound::output()
     if (sound || moduleTried)
         return sound.get();
     moduleTried = true;
-    // Beside the program, never from a search path: bin/kurvalon loads lib/kurvalon/....
+    // Beside the program, never from a search path: bin/kurvalon loads lib/kurvalon/modules/....
     module.setFileName(QCoreApplication::applicationDirPath()
                        + QStringLiteral("/../" KURVALON_SOUND_MODULE));
     const auto create = reinterpret_cast<kurvalon::CreateSoundOutput>(

@@ -41,6 +41,9 @@ packages=(
     # speech-dispatcher's silent dummy module
     at-spi2-core libatspi2.0-dev libxtst-dev dbus orca speech-dispatcher
     speech-dispatcher-audio-plugins
+    # the curve as sound: the PulseAudio protocol for the sound module, and the sound test's
+    # private sound server with its recorder (parec) and control (pactl)
+    libpulse-dev pulseaudio pulseaudio-utils
     "$@" # extra packages named by the caller
 )
 
