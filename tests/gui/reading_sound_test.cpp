@@ -66,14 +66,6 @@ class ReadingSoundTest : public MainWindowFixture
 protected:
     ReadingSoundTest() { form1().setDecimalSeparator(','); }
 
-    void plot(const char *button)
-    {
-        form1().activateWindow();
-        ASSERT_TRUE(waitUntilActive(form1()));
-        ASSERT_FALSE(click(button).seen);
-        ASSERT_TRUE(waitUntilActive(form2()));
-    }
-
     // The key as the keyboard gives it: through the X server under a window manager, to the
     // window that has the focus.
     void press(const Key &key)
@@ -222,7 +214,7 @@ TEST_F(ReadingSoundTest, HPlaysTheCurveFromLeftToRightAndThePointFollowsIt)
     for (const Curve &curve : curves) {
         SCOPED_TRACE(curve.name);
         setFields(curve.fields);
-        ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+        ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
         const kurvalon::SoundInput input = point().curveReading().soundInput();
         ASSERT_GT(input.columns.size(), 100u);
 
@@ -305,7 +297,7 @@ TEST_F(ReadingSoundTest, EachStepPlaysItsColumnsTone)
     if (!monitor)
         GTEST_SKIP() << "no private sound server to record: tests/sound/run_sound.sh";
     setFields({"0", "0", "0", "1", "0", "-1", "50"}); // x^2 - 1
-    ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+    ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
     const kurvalon::SoundInput input = point().curveReading().soundInput();
     SoundRecording recording(*monitor);
     ASSERT_TRUE(recording.waitUntilAttached()) << "parec delivers nothing";
@@ -366,7 +358,7 @@ TEST_F(ReadingSoundTest, EscapeAnotherKeyOrANewPictureStopsTheSoundAtOnce)
     if (!monitor)
         GTEST_SKIP() << "no private sound server to record: tests/sound/run_sound.sh";
     setFields({"0", "0", "0", "0", "1", "0", "50"}); // f(x) = x
-    ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+    ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
     const kurvalon::SoundInput input = point().curveReading().soundInput();
     const auto columns = static_cast<std::int64_t>(input.columns.size());
 
@@ -388,7 +380,7 @@ TEST_F(ReadingSoundTest, EscapeAnotherKeyOrANewPictureStopsTheSoundAtOnce)
     for (const Stop &stop : stops) {
         SCOPED_TRACE(stop.name);
         if (stop.reading == Stop::ended) {
-            ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+            ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
         }
         SoundRecording recording(*monitor);
         ASSERT_TRUE(recording.waitUntilAttached()) << "parec delivers nothing";
@@ -467,7 +459,7 @@ TEST_F(ReadingSoundTest, WithoutASoundServerTheFirstHSaysSoAndNothingElseChanges
     } restore {server};
 
     setFields({"0", "0", "0", "1", "0", "-1", "50"}); // x^2 - 1
-    ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+    ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
     const QImage picture = form2().picture().image();
     press(hKey);
     ASSERT_TRUE(waitToHear(ReadingSound::noOutput, 5000)) << "heard: " << heardName();
