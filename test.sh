@@ -41,6 +41,8 @@ echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DKURVALON_WERROR=ON -DKURVALON_CORE_ONLY=OFF -DKURVALON_SANITIZE=ON
 LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp \
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 300 -LE "x11|wayland"
+# The sound module's thread and the server's callbacks under the sanitizers too.
+LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp tests/sound/run_sound.sh build-asan
 
 echo "== fuzzing the core, ${fuzz_seconds} s per target"
 scripts/fuzz.sh "$fuzz_seconds"

@@ -18,6 +18,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -195,7 +196,7 @@ TEST_F(ReadingSoundTest, HPlaysTheCurveFromLeftToRightAndThePointFollowsIt)
     struct Curve
     {
         const char *name;
-        std::initializer_list<const char *> fields;
+        std::array<const char *, 7> fields; // Edit1 .. Edit7
         const char *end; // what is said where the sound ends
         bool fallsFirst; // falls to the middle of the picture, then rises
     };
@@ -213,7 +214,9 @@ TEST_F(ReadingSoundTest, HPlaysTheCurveFromLeftToRightAndThePointFollowsIt)
     };
     for (const Curve &curve : curves) {
         SCOPED_TRACE(curve.name);
-        setFields(curve.fields);
+        for (int number = 1; number <= 7; ++number)
+            edit(number)->setText(
+                QString::fromUtf8(curve.fields[static_cast<std::size_t>(number - 1)]));
         ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
         const kurvalon::SoundInput input = point().curveReading().soundInput();
         ASSERT_GT(input.columns.size(), 100u);
