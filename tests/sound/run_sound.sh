@@ -8,6 +8,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/xvfb.sh"
 build=$(cd "$1" && pwd)
+if ! command -v pulseaudio >/dev/null; then
+    # scripts/install-deps.sh leaves PulseAudio out where PipeWire serves the user's sound.
+    echo "sound tests skipped: no pulseaudio to run a private sound server with"
+    exit 0
+fi
 
 workdir=$(mktemp -d)
 pulse_pid=""
