@@ -16,7 +16,7 @@ done
 scripts/install-deps.sh
 
 echo "== format check"
-sources=$(find curves drawing app about placement controls tests bench fuzz packaging -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
+sources=$(find curves drawing sound app about placement controls tests bench fuzz packaging -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
 echo "$sources" | xargs clang-format --dry-run --Werror
 
 echo "== build"
@@ -31,12 +31,17 @@ tests/gui/run_on_x11.sh build
 echo "== the drawing window's reading point on the AT-SPI bus, then with Orca (Xvfb, openbox)"
 tests/atspi/run_atspi.sh build
 
+echo "== the curve as sound, to a private sound server (Xvfb, openbox, PulseAudio)"
+tests/sound/run_sound.sh build
+
 echo "== natively on Wayland (weston, headless)"
 tests/gui/run_on_wayland.sh build
 
 echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh asan
 ctest --preset asan -j"$(nproc)"
+# The sound module's thread and the server's callbacks under the sanitizers too.
+LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp tests/sound/run_sound.sh build-asan
 
 echo "== fuzzing the core, ${fuzz_seconds} s per target"
 scripts/fuzz.sh "$fuzz_seconds"

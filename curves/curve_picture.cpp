@@ -91,9 +91,14 @@ bool CurvePicture::onAxis(long double value) const
     return placeSample(value * static_cast<long double>(m_faktor), m_cy).row == m_cy;
 }
 
+std::int32_t CurvePicture::rowOfSample(long double scaled) const
+{
+    return placeSample(scaled, m_cy).row;
+}
+
 CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
 {
-    const std::int32_t row = placeSample(scaled, m_cy).row;
+    const std::int32_t row = rowOfSample(scaled);
     if (row < 0)
         return Side::above;
     if (row > m_lastRow)

@@ -20,6 +20,8 @@ public:
     std::int32_t faktor() const { return m_faktor; }
     // The last column of the picture; -1 or less when it has none.
     std::int64_t lastColumn() const { return m_lastColumn; }
+    // The last row of the picture; -1 or less when it has none.
+    std::int64_t lastRow() const { return m_lastRow; }
 
     // The abscissa the trace samples at the column, for 0 <= column <= lastColumn().
     long double xAt(std::int64_t column) const;
@@ -31,6 +33,8 @@ public:
     bool onAxis(long double value) const;
     // Where the trace puts a sample, the value times faktor as the trace has it.
     Side sideOfSample(long double scaled) const;
+    // The row the trace gives that sample (placeSample), on the picture or not.
+    std::int32_t rowOfSample(long double scaled) const;
     // The column nearest to the abscissa, within the picture's.
     std::int64_t columnOf(long double x) const;
 
@@ -58,7 +62,6 @@ private:
     std::int32_t m_cx;
     std::int32_t m_cy;
     std::int64_t m_lastColumn;
-    // The last row of the picture; -1 or less when it has none.
     std::int64_t m_lastRow;
 };
 

@@ -184,21 +184,81 @@ std::string CurveReading::reading(Curve &curve, std::int64_t column) const
     return text;
 }
 
+void CurveReading::start()
+{
+    if (started || curves.empty())
+        return;
+    started = true;
+    at.curve = curves.size() - 1;
+    at.column = current().picture.columnOf(0);
+}
+
+std::string CurveReading::intro(const Curve &curve)
+{
+    return spokenCurveName(curve.shown.plot.kind) + ", " + colourName(curve.shown.plot.kind);
+}
+
+SoundInput CurveReading::soundInput()
+{
+    SoundInput input;
+    if (curves.empty())
+        return input;
+    Curve &curve = started ? current() : curves.back();
+    const CurvePicture &picture = curve.picture;
+    input.lastRow = picture.lastRow();
+    const std::vector<NamedColumn> &named = namedColumns(curve);
+    auto point = named.begin();
+    const auto faktor = static_cast<long double>(curve.shown.plot.faktor);
+    for (std::int64_t column = 0; column <= picture.lastColumn(); ++column) {
+        const long double scaled = curve.sampler.at(static_cast<double>(picture.xAt(column)));
+        SoundColumn sound;
+        switch (picture.sideOfSample(scaled)) {
+        case CurvePicture::Side::above:
+            sound.place = SoundColumn::Place::above;
+            break;
+        case CurvePicture::Side::below:
+            sound.place = SoundColumn::Place::below;
+            break;
+        case CurvePicture::Side::on:
+            sound.row = picture.rowOfSample(scaled);
+            break;
+        }
+        sound.negative = scaled / faktor < 0;
+        while (point != named.end() && point->column < column)
+            ++point;
+        sound.named = point != named.end() && point->column == column;
+        input.columns.push_back(sound);
+    }
+    return input;
+}
+
+void CurveReading::moveTo(std::int64_t column)
+{
+    if (curves.empty())
+        return;
+    start();
+    at.column = std::clamp<std::int64_t>(column, 0,
+                                         std::max<std::int64_t>(current().picture.lastColumn(), 0));
+}
+
+std::string CurveReading::here()
+{
+    if (curves.empty())
+        return noCurve;
+    start();
+    return intro(current()) + ". " + reading(current(), at.column);
+}
+
 std::string CurveReading::step(ReadingStep step)
 {
     if (curves.empty())
         return noCurve;
-    auto intro = [](const Curve &curve) {
-        return spokenCurveName(curve.shown.plot.kind) + ", " + colourName(curve.shown.plot.kind);
-    };
     auto lastOf
         = [](const Curve &curve) { return std::max<std::int64_t>(curve.picture.lastColumn(), 0); };
 
     std::string prefix;
     if (!started) {
-        started = true;
-        at.curve = curves.size() - 1;
-        at.column = current().picture.columnOf(0);
+        start();
         prefix = intro(current()) + ". ";
         if (step == ReadingStep::left || step == ReadingStep::right
             || step == ReadingStep::previousCurve || step == ReadingStep::nextCurve)

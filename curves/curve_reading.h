@@ -2,6 +2,7 @@
 
 #include "curves/curve_model.h"
 #include "curves/curve_picture.h"
+#include "curves/curve_sound.h"
 #include "curves/drawn_plot.h"
 
 #include <cstddef>
@@ -84,6 +85,20 @@ public:
     };
     std::optional<Position> position() const;
 
+    // The current curve for the ear (curves/curve_sound.h), or before the first step the latest
+    // one, where a step would start: for each column of its picture, where the sample that placed
+    // the column's pixel lies (its row, or above or below the picture), whether the value there
+    // is below 0, and whether a named point lies in the column. Without a curve, or on a picture
+    // without columns, there is no column. The reading stays where it is.
+    SoundInput soundInput();
+    // Moves the reading to that column of the current curve (kept within its picture), as the
+    // curve's sound passes it; nothing is said. Before the first step this starts the reading
+    // there, on the latest curve.
+    void moveTo(std::int64_t column);
+    // The reading where it stands, with the curve's name first, as after a change of curve:
+    // "f, schwarz. x = 5,86: f(x) oberhalb des Bildes, rechter Rand". Without a curve noCurve.
+    std::string here();
+
 private:
     // A column with the named points nearest it, in x order.
     struct NamedColumn
@@ -106,6 +121,9 @@ private:
     };
 
     Curve &current() { return curves[at.curve]; }
+    // Starts the reading, if it has not started: at the column nearest x = 0 of the latest curve.
+    void start();
+    static std::string intro(const Curve &curve);
     std::string reading(Curve &curve, std::int64_t column) const;
     const std::vector<NamedColumn> &namedColumns(Curve &curve) const;
     std::string number(const Curve &curve, long double value) const;

@@ -2,6 +2,7 @@
 
 #include "drawing/device_pixels.h"
 #include "drawing/reading_point.h"
+#include "drawing/reading_sound.h"
 #include "drawing/x11_hints.h"
 #include "placement/frame_place.h"
 #include "ui_drawing_window.h"
@@ -82,6 +83,7 @@ TForm2::TForm2(QWidget *parent)
     , drawing(*host)
     , place(new FramePlace(*this))
     , readingPoint(new ReadingPoint(*this))
+    , readingSound(new ReadingSound(*this, *readingPoint))
 {
     Ui::TForm2 ui;
     ui.setupUi(this);

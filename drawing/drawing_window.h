@@ -12,7 +12,8 @@
 // size, device pixel ratio and showing, and keeps the accessible description of what it shows.
 //
 // The arrow keys, Home and End move a reading point along the curves for screen readers
-// (ReadingPoint); nothing on the screen changes.
+// (ReadingPoint); nothing on the screen changes. H plays the reading's curve as sound, and each
+// step its column's tone (ReadingSound).
 //
 // Ctrl+C (the platform's copy key) and the context menu's "Bild kopieren" (right click or the
 // menu key) put the picture, at device resolution, on the clipboard.
@@ -23,6 +24,7 @@
 class FramePlace;
 class QWindow;
 class ReadingPoint;
+class ReadingSound;
 
 class TForm2 : public QWidget
 {
@@ -60,6 +62,7 @@ private:
     FramePlace *place; // owned by the window, as its child
     ReadingPoint
         *readingPoint; // the keys' reading of the curves (drawing/reading_point.h), a child
+    ReadingSound *readingSound; // the reading for the ear (drawing/reading_sound.h), a child
     bool activationDue = false;
     // The window handle whose screen changes the picture follows.
     QPointer<QWindow> watchedHandle;

@@ -38,7 +38,7 @@ const QString idleName = QStringLiteral("Lesepunkt");
 const QString keysHelp = QStringLiteral(
     "Pfeil links und rechts: eine Spalte, Pos1 und Ende: zum Bildrand, Strg mit Pfeil links und "
     "rechts: zum vorigen und nächsten benannten Punkt, Pfeil auf und ab: zur vorigen und "
-    "nächsten Kurve");
+    "nächsten Kurve, H: die Kurve als Klang, Escape hält ihn an");
 
 } // namespace
 
@@ -71,6 +71,12 @@ void ReadingPoint::restart(kurvalon::CurveReading next)
     }
     if (points[0]->accessibleDescription() != keysHelp)
         points[0]->setAccessibleDescription(keysHelp);
+    emit restarted();
+}
+
+void ReadingPoint::moveTo(std::int64_t column)
+{
+    reading.moveTo(column);
 }
 
 bool ReadingPoint::eventFilter(QObject *watched, QEvent *event)
@@ -81,6 +87,7 @@ bool ReadingPoint::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress) {
             if (const auto step = stepOf(*static_cast<QKeyEvent *>(event))) {
                 announce(QString::fromStdString(reading.step(*step)));
+                emit stepped();
                 return true;
             }
         }

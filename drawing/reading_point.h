@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <array>
+#include <cstdint>
 
 class QWidget;
 
@@ -28,18 +29,31 @@ class QWidget;
 // again.
 class ReadingPoint : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit ReadingPoint(QWidget &window);
 
     // The picture changed: the reading ends, and the next key starts this one.
     void restart(kurvalon::CurveReading next);
 
+    // For the reading's sound (drawing/reading_sound.h): the reading itself, a move of the point
+    // as the sound passes a column (nothing is said), and a text said as a key's reading is.
+    kurvalon::CurveReading &curveReading() { return reading; }
+    void moveTo(std::int64_t column);
+    void announce(const QString &text);
+
+signals:
+    // A key moved the reading point (or tried to) and its reading was announced.
+    void stepped();
+    // The reading ended with the picture.
+    void restarted();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placePoints();
-    void announce(const QString &text);
 
     QWidget &window;
     std::array<QWidget *, 2> points;

@@ -15,6 +15,7 @@ deb=${debs[0]}
 failed=0
 contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/kurvalon \
+    usr/lib/kurvalon/modules/kurvalon-sound.so \
     usr/share/applications/org.example.kurvalon.desktop \
     usr/share/metainfo/org.example.kurvalon.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/org.example.kurvalon.png \
@@ -34,7 +35,8 @@ done
 dpkg-deb -I "$deb" >/dev/null
 depends=$(dpkg-deb -f "$deb" Depends)
 # Version constraints such as "(>= 6.1.2)" only come from the shlibs and symbols files.
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# libpulse0 comes from the sound module, which the program loads at its first sound.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0; do
     awk -v lib="$library" 'BEGIN { RS = ", " } index($0, lib " (>= ") == 1 { found = 1 }
         END { exit !found }' <<<"$depends" ||
         { echo "Depends lacks $library from shlibdeps: $depends" >&2; failed=1; }
@@ -50,6 +52,11 @@ grep -qw 'qt6-translations-l10n' <<<"$recommends" ||
     { echo "Recommends lacks qt6-translations-l10n: $recommends" >&2; failed=1; }
 ! grep -qw 'qt6-translations-l10n' <<<"$depends" ||
     { echo "Depends names qt6-translations-l10n, which is only recommended" >&2; failed=1; }
+# A sound server likewise: without one the curve is not heard, and nothing else changes.
+grep -qF 'pulseaudio | pipewire-pulse' <<<"$recommends" ||
+    { echo "Recommends lacks the sound server: $recommends" >&2; failed=1; }
+! grep -qwE 'pulseaudio|pipewire-pulse' <<<"$depends" ||
+    { echo "Depends names a sound server, which is only recommended" >&2; failed=1; }
 [ "$(dpkg-deb -f "$deb" Package)" = kurvalon ] || { echo "wrong package name" >&2; failed=1; }
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || { echo "wrong section" >&2; failed=1; }
 # Every tag is shown, informational and pedantic ones included; errors and warnings fail. The

@@ -4,6 +4,14 @@
 # Idempotent: it asks apt only when something is missing, then runs `apt-get update` once.
 set -euo pipefail
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+# The sound test's private PulseAudio. Its package enables PulseAudio's socket for every user
+# session, so beside PipeWire's PulseAudio server (pipewire-pulse) the two would contend for the
+# user's sound: there it is left out, and the sound test says it skips.
+sound_server=(pulseaudio)
+installed pipewire-pulse && sound_server=()
+
 packages=(
     # compiler and build; a compiler cache, so that a second build compiles only what changed
     g++ make cmake ninja-build pkg-config ccache
@@ -41,14 +49,15 @@ packages=(
     # speech-dispatcher's silent dummy module
     at-spi2-core libatspi2.0-dev libxtst-dev dbus orca speech-dispatcher
     speech-dispatcher-audio-plugins
+    # the curve as sound: the PulseAudio protocol for the sound module, and the sound test's
+    # private sound server with its recorder (parec) and control (pactl)
+    libpulse-dev pulseaudio-utils "${sound_server[@]}"
     "$@" # extra packages named by the caller
 )
 
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
+    installed "$package" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

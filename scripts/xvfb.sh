@@ -1,8 +1,9 @@
 # Sourced by the scripts that need a real X server (the smoke test, the screenshots, the start-up
 # benchmark, the GUI tests on X11). start_xvfb WORKDIR starts Xvfb without a window manager on a
 # free display, with a screen larger than the full-screen drawing window, sets xvfb_pid and
-# exports DISPLAY, QT_QPA_PLATFORM=xcb and a private XDG_RUNTIME_DIR under WORKDIR. The caller
-# kills $xvfb_pid.
+# exports DISPLAY, QT_QPA_PLATFORM=xcb, a private XDG_RUNTIME_DIR under WORKDIR and a sound server
+# address under it where none answers, so that the program's sounds never reach the user's
+# (tests/sound/run_sound.sh gives a private server instead). The caller kills $xvfb_pid.
 start_xvfb() {
     local work=$1
     # -displayfd lets Xvfb pick a free display number and tell it once it accepts connections.
@@ -20,7 +21,7 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$work/display")"
     export QT_QPA_PLATFORM=xcb
     mkdir -p -m 700 "$work/runtime"
-    export XDG_RUNTIME_DIR="$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime" PULSE_SERVER="unix:$work/no-sound-server"
 }
 
 # start_window_manager WORKDIR: starts openbox on $DISPLAY, sets wm_pid, and returns once it

@@ -21,6 +21,11 @@ int main(int argc, char *argv[])
         std::puts("no Wayland display (WAYLAND_DISPLAY is empty): skipped");
         return 77;
     }
+    // The drawing window's keys play sounds: never to the user's own sound server. Only the sound
+    // test gives one, a private server (tests/sound/run_sound.sh); every other run plays to an
+    // address where none answers.
+    if (qEnvironmentVariableIsEmpty("KURVALON_SOUND_MONITOR"))
+        qputenv("PULSE_SERVER", "unix:/nonexistent/kurvalon-tests/no-sound-server");
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

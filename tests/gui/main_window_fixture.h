@@ -148,6 +148,16 @@ public:
         return taken;
     }
 
+    // A plot command clicked as the user gives it, from the active main window; returns once the
+    // drawing window is active, where the reading keys go.
+    void plotToDrawingWindow(const char *name)
+    {
+        form1().activateWindow();
+        ASSERT_TRUE(waitUntilActive(form1()));
+        ASSERT_FALSE(click(name).seen);
+        ASSERT_TRUE(waitUntilActive(form2()));
+    }
+
     // All seven field texts, Edit1 first.
     QStringList fieldTexts()
     {

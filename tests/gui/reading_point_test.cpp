@@ -78,14 +78,6 @@ class ReadingPointKeys : public MainWindowFixture
 protected:
     ReadingPointKeys() { useDecimalSeparator(form1(), ','); }
 
-    void plot(const char *button)
-    {
-        form1().activateWindow();
-        ASSERT_TRUE(waitUntilActive(form1()));
-        ASSERT_FALSE(click(button).seen);
-        ASSERT_TRUE(waitUntilActive(form2()));
-    }
-
     // The key as the keyboard sends it: to the active window, where Qt gives it to the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -120,7 +112,7 @@ using Heard = AccessibilityRecorder::Heard;
 TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
 {
     setFields({"0", "0", "1", "0", "-3", "0", "50"}); // x^3 - 3x
-    ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+    ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
     ASSERT_EQ(readingPoints().size(), 2);
     expectAtRest();
     const QImage before = form2().picture().image();
@@ -199,13 +191,13 @@ TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
 TEST_F(ReadingPointKeys, APlotClearOrResizeEndsTheReading)
 {
     setFields({"0", "0", "1", "0", "-3", "0", "50"});
-    ASSERT_NO_FATAL_FAILURE(plot("Button1"));
+    ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
     press(Qt::Key_Right);
     press(Qt::Key_Right);
     ASSERT_EQ(heardName(), "x = 0,02: f(x) = -0,06");
 
     // f' over it: the next key starts again at x = 0, on the latest curve.
-    ASSERT_NO_FATAL_FAILURE(plot("Button4"));
+    ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button4"));
     expectAtRest();
     press(Qt::Key_Right);
     EXPECT_EQ(heardName(), "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3");
@@ -230,7 +222,7 @@ TEST_F(ReadingPointKeys, APlotClearOrResizeEndsTheReading)
 TEST_F(ReadingPointKeys, FullScreenReadsTheFourCurvesInDrawingOrder)
 {
     setFields({"0", "0", "1", "0", "-3", "0", "50"});
-    ASSERT_NO_FATAL_FAILURE(plot("Button12"));
+    ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button12"));
     const std::vector<std::pair<Qt::Key, std::string>> keys = {
         {Qt::Key_Down, "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0"},
         {Qt::Key_Up, "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3"},

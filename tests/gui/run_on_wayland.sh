@@ -17,7 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=kurvalon-test
+# The program's sounds go to an address where no sound server answers, never to the user's.
+export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=kurvalon-test PULSE_SERVER="unix:$runtime/no-sound-server"
 unset DISPLAY QT_QPA_PLATFORM
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
     >"$runtime/weston.log" 2>&1 &
