@@ -65,7 +65,7 @@ double milliseconds(Clock::duration span)
 class ReadingSoundTest : public MainWindowFixture
 {
 protected:
-    ReadingSoundTest() { form1().setDecimalSeparator(','); }
+    ReadingSoundTest() { useDecimalSeparator(form1(), ','); }
 
     // The key as the keyboard gives it: through the X server under a window manager, to the
     // window that has the focus.
