@@ -10,8 +10,9 @@
 // (picture(), the DrawingSurface), paints it 1:1 in device pixels, tells it of every change of
 // size, device pixel ratio and showing, and keeps the accessible description of what it shows.
 //
-// The arrow keys, Home and End move a reading point along the curves for screen readers
-// (ReadingPoint); nothing on the screen changes.
+// The arrow keys, Home and End and a left click move a reading point along the curves
+// (ReadingPoint), announced for screen readers and shown over the picture (ReadingOverlay); the
+// picture itself does not change. Its tooltip and the end of its description name the keys.
 //
 // Ctrl+C (the platform's copy key) and the context menu's "Bild kopieren" (right click or the
 // menu key) put the picture, at device resolution, on the clipboard.
@@ -20,6 +21,7 @@
 // (on X11; on Wayland the desktop groups it with the main window by the program's app id). A
 // close request only hides it.
 class FramePlace;
+class ReadingOverlay;
 class ReadingPoint;
 
 class TForm2 : public QWidget
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<Host> host;
     kurvalon::DrawingPicture drawing;
     FramePlace *place; // owned by the window, as its child
+    ReadingOverlay *overlay; // the reading point over the picture, a child
     ReadingPoint
         *readingPoint; // the keys' reading of the curves (drawing/reading_point.h), a child
     bool activationDue = false;
