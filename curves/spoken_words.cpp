@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace kurvalon {
 
@@ -34,7 +35,33 @@ std::size_t integerDigits(const std::string &number)
     return end - start;
 }
 
+// The drawing window's keys and what each does; the click last.
+constexpr const char *keys[] = {
+    "Pfeil links und rechts, Pos1 und Ende lesen die Kurve",
+    "Strg mit Pfeil von Punkt zu Punkt",
+    "Pfeil auf und ab von Kurve zu Kurve",
+    "H: die Kurve als Ton hören",
+};
+constexpr const char *click = "ein Klick liest die Kurve an der Stelle";
+
 } // namespace
+
+std::string keysSentence()
+{
+    std::string text = "Tasten: ";
+    for (const char *key : keys)
+        text += std::string(key) + (key == keys[std::size(keys) - 1] ? "; " : ", ");
+    return text + click;
+}
+
+std::string keysTooltip()
+{
+    std::string text;
+    for (const char *key : keys)
+        text += std::string(key) + "\n";
+    // A line of its own begins with a capital.
+    return text + "E" + (click + 1);
+}
 
 std::string spokenCurveName(CurveKind kind)
 {

@@ -29,12 +29,6 @@ constexpr const char *turned = "um 180 Grad gedreht";
 constexpr const char *noCurve = "Keine Kurve gezeichnet";
 constexpr const char *notInPicture = "nicht im Bild";
 
-// The drawing window's keys, in one short sentence that ends its description (and is its
-// tooltip): what the keys and a click do.
-constexpr const char *keys
-    = "Tasten: Pfeil links und rechts, Pos1 und Ende lesen die Kurve, Strg mit Pfeil von Punkt zu "
-      "Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören; ein Klick liest "
-      "die Kurve an der Stelle";
 // The same at length, said once, with the first reading.
 constexpr const char *keysHelp
     = "Pfeil links und rechts: eine Spalte, Pos1 und Ende: zum Bildrand, Strg mit Pfeil links und "
@@ -42,6 +36,14 @@ constexpr const char *keysHelp
       "nächsten Kurve, H: die Kurve als Ton hören, ein Klick ins Bild: die Kurve an dieser Stelle";
 
 } // namespace words
+
+// The drawing window's keys: one short sentence that ends its description, and the same in lines
+// for its tooltip.
+//   "Tasten: Pfeil links und rechts, Pos1 und Ende lesen die Kurve, Strg mit Pfeil von Punkt zu
+//    Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören; ein Klick liest die
+//    Kurve an der Stelle"
+std::string keysSentence();
+std::string keysTooltip();
 
 // "f", "f Strich", "f zwei Strich", "f drei Strich": the curves' names as a German maths lesson
 // says them (the captions and formulas keep their primes).

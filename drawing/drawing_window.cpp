@@ -91,7 +91,7 @@ TForm2::TForm2(QWidget *parent)
     // menu writes the key beside the entry as Qt writes every key, "Strg+C" with Qt's German.
     ui.copyPicture->setShortcuts(QKeySequence::Copy);
     connect(ui.copyPicture, &QAction::triggered, this, [this] { drawing.copyToClipboard(); });
-    setToolTip(QString::fromUtf8(kurvalon::words::keys));
+    setToolTip(QString::fromStdString(kurvalon::keysTooltip()));
     setBackgroundRole(QPalette::Button);
     // paintEvent covers every pixel from the picture, so Qt need neither fill nor repaint what
     // stays.
@@ -128,7 +128,7 @@ void TForm2::describe(const kurvalon::DrawingRecord &shown)
 {
     // Qt announces every call as a change (DescriptionChanged), so only a new text is set. The
     // keys end it, so that a screen reader names them before the first key.
-    const QString text = QString::fromStdString(shown.text() + ". " + kurvalon::words::keys);
+    const QString text = QString::fromStdString(shown.text() + ". " + kurvalon::keysSentence());
     if (text != accessibleDescription())
         setAccessibleDescription(text);
     readingPoint->restart(shown.reading());

@@ -82,8 +82,9 @@ TEST_F(Help, EveryButtonAndFieldShowsItsDescriptionAsItsTooltip)
     }
 }
 
-// A label has no tooltip of its own. The drawing window's tooltip names its keys, the last
-// sentence of its description: the long description of its curves stays with the screen reader.
+// A label has no tooltip of its own. The drawing window's tooltip names its keys, line by line,
+// as the last sentence of its description does: the long description of its curves stays with
+// the screen reader.
 TEST_F(Help, OnlyButtonsAndFieldsShowTheirDescriptionAndTheDrawingWindowItsKeys)
 {
     ASSERT_FALSE(click("Button1").seen);
@@ -99,10 +100,13 @@ TEST_F(Help, OnlyButtonsAndFieldsShowTheirDescriptionAndTheDrawingWindowItsKeys)
 
     const QString keys = tooltipOf(form2());
     const QString description = form2().accessibleDescription();
-    EXPECT_TRUE(description.endsWith(QStringLiteral(". ") + keys)) << description.toStdString();
-    for (const char *key : {"Pfeil links und rechts", "Pos1 und Ende", "Strg mit Pfeil",
-                            "Pfeil auf und ab", "H:", "Klick"})
+    const QString lastSentence = description.mid(description.lastIndexOf(QStringLiteral(". ")));
+    EXPECT_EQ(keys.count(QLatin1Char('\n')), 4) << keys.toStdString();
+    for (const char *key : {"Pfeil links und rechts, Pos1 und Ende", "Strg mit Pfeil",
+                            "Pfeil auf und ab", "H: die Kurve als Ton hören", "lick liest"}) {
         EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
+        EXPECT_TRUE(lastSentence.contains(QString::fromUtf8(key))) << description.toStdString();
+    }
 }
 
 TEST_F(Help, ShiftF10OpensTheContextMenuAsTheMenuKeyDoes)

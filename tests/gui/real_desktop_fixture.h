@@ -84,8 +84,8 @@ protected:
     }
 
     // A click of the user's on the drawing window, near its lower right corner, where the main
-    // window does not reach in either preset: the window manager raises it. The program does
-    // nothing on a click there.
+    // window does not reach in either preset: the window manager raises it. The middle button,
+    // on which the program does nothing (a left click would start the reading point there).
     void clickTheDrawingWindow()
     {
         const std::optional<QPoint> middle = window_system::screenPointOf(form2());
@@ -94,7 +94,7 @@ protected:
         const QPoint corner = *middle
             + QPoint(form2().width() / 2 - 10, form2().height() / 2 - 10)
                 * form2().devicePixelRatioF();
-        window_system::clickAt(corner);
+        window_system::clickAt(corner, 2);
         (void)QTest::qWaitFor([&] { return window_system::isOnTopAt(form2(), corner); });
     }
 
