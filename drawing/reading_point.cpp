@@ -87,8 +87,8 @@ bool ReadingPoint::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
-        // A left click, also the second of a double click, reads the curve there; the other
-        // buttons stay the window's (the right one opens the context menu).
+        // A left click reads the curve there; the other buttons stay the window's (the right one
+        // opens the context menu). The second press of a double click comes as the double click.
         if (event->type() == QEvent::MouseButtonPress
             || event->type() == QEvent::MouseButtonDblClick) {
             const auto *click = static_cast<QMouseEvent *>(event);

@@ -254,6 +254,17 @@ TEST_F(ReadingOverlayTest, AClickReadsTheNearestCurveThere)
     press(Qt::Key_Left, XK_Left);
     ASSERT_TRUE(hears("x = 3,0: y = 3"));
 
+    // A double click reads once for each press: the second comes as the double click.
+    QSignalSpy announced(qApp, &QApplication::focusChanged);
+    if (onX11()) {
+        window_system::doubleClickAt(*window_system::screenPointOf(form2(), {331, 180}));
+    } else {
+        QTest::mouseDClick(form2().windowHandle(), Qt::LeftButton, {}, QPoint(331, 180));
+    }
+    ASSERT_TRUE(hears("x = 3,0: y = 1"));
+    QTest::qWait(100);
+    EXPECT_EQ(announced.size(), 2) << "each announcement moves the focus once";
+
     // Moving the pointer and the middle button change nothing.
     if (onX11()) {
         window_system::movePointerTo(*window_system::screenPointOf(form2(), {100, 100}));
@@ -262,8 +273,8 @@ TEST_F(ReadingOverlayTest, AClickReadsTheNearestCurveThere)
     }
     clickAt({100, 300}, Qt::MiddleButton);
     QTest::qWait(100);
-    EXPECT_EQ(heard(), "x = 3,0: y = 3");
-    EXPECT_FALSE(ringShownAt({331, 165}, kurvalon::CurveKind::F0).isNull());
+    EXPECT_EQ(heard(), "x = 3,0: y = 1");
+    EXPECT_FALSE(ringShownAt({331, 185}, kurvalon::CurveKind::F1).isNull());
     EXPECT_TRUE(form2().picture().image() == picture) << "a click drew into the picture";
     EXPECT_EQ(window_system::framePosition(form2()).value_or(QPoint()), framed)
         << "a click moved the window";
