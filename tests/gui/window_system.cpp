@@ -470,6 +470,23 @@ std::optional<QPoint> framePosition(const QWidget &window)
     return QPoint(x, y);
 }
 
+std::optional<QPoint> frameLowerEdgeOf(const QWidget &window)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return std::nullopt;
+    const std::vector<unsigned long> extents
+        = longsOf(dpy, static_cast<Window>(window.winId()), "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() != 4 || extents[3] < 2)
+        return std::nullopt;
+    const qreal ratio = window.devicePixelRatioF();
+    const std::optional<QPoint> below = onRoot(
+        window, QPoint(qRound(window.width() * ratio / 2), qRound(window.height() * ratio)));
+    if (!below)
+        return std::nullopt;
+    return *below + QPoint(0, static_cast<int>(extents[3] / 2));
+}
+
 bool isFramed(const QWidget &window)
 {
     Display *dpy = display();

@@ -105,6 +105,10 @@ int managedWindowCount();
 // Where the X server has the top-left corner of the window's frame: the client area's corner on
 // the root window minus the frame extents the window manager announced (_NET_FRAME_EXTENTS).
 std::optional<QPoint> framePosition(const QWidget &window);
+// The middle of the frame's lower edge, below the client area, where a click is one on the frame
+// (which raises the window, and reaches nothing of the program); nothing where the window manager
+// announced no lower edge.
+std::optional<QPoint> frameLowerEdgeOf(const QWidget &window);
 
 // Whether the X server shows the window: mapped and viewable (a minimized, that is iconified,
 // or hidden window is not).
