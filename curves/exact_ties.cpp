@@ -14,10 +14,11 @@ using exact::Integer;
 using exact::Polynomial;
 using exact::Rational;
 
-// Coefficients of a degree-5 polynomial with doubles at both ends of their range have some two
-// thousand bits; the Euclidean remainders of such a pair grow to a few times that. Beyond this the
-// decision is left to the evaluation, so that no input costs more than a few milliseconds.
-constexpr std::size_t maxBits = 8192;
+// Coefficients typed in decimals have some hundred bits as fractions, and their Euclidean
+// remainders a few hundred more; doubles at both ends of their range have two thousand bits each,
+// and remainders of many times that. Beyond this bound the decision is left to the evaluation, so
+// that no input costs more than about a millisecond.
+constexpr std::size_t maxBits = 4096;
 
 // A decimal tie, (2k + 1) / (2 * 10^decimals), with the rounded values on either side of it.
 struct Tie
@@ -108,7 +109,10 @@ long double spokenRoot(std::span<const long double> p, int order, long double x,
 long double spokenValueAtRoot(std::span<const long double> p, int order, long double x,
                               long double value, int decimals)
 {
-    const std::optional<Tie> tie = tieNear(value, 0x1p-36L * magnitudeAt(p, x), decimals);
+    // Horner's rule in long double errs by a few units of 2^-64 of the terms' magnitude; the x
+    // found to the last bit adds as little (at an extremum the slope is zero, at an inflection
+    // point the slope is at most the degree times that magnitude over |x|). 2^-56 is well beyond.
+    const std::optional<Tie> tie = tieNear(value, 0x1p-56L * magnitudeAt(p, x), decimals);
     if (!tie)
         return value;
     const Polynomial pExact = exact::polynomialOf(p);

@@ -2,6 +2,7 @@
 
 #include "curves/plotter.h"
 #include "curves/readable_background.h"
+#include "drawing/colour_conversion.h"
 #include "drawing/device_pixels.h"
 #include "drawing/drawing_picture.h"
 
@@ -17,6 +18,8 @@
 
 namespace {
 
+using kurvalon::colorOf;
+using kurvalon::rgbOf;
 using kurvalon::devicepixels::edge;
 using kurvalon::devicepixels::extent;
 
@@ -32,17 +35,6 @@ constexpr qreal triangleHalfWidth = 5;
 constexpr int textWidth = 260;
 constexpr int padding = 4;
 constexpr int gap = 4;
-
-kurvalon::TColor colorOf(const QColor &color)
-{
-    return kurvalon::TColor(color.red()) | kurvalon::TColor(color.green()) << 8
-        | kurvalon::TColor(color.blue()) << 16;
-}
-
-QRgb rgbOf(kurvalon::TColor color)
-{
-    return qRgb(kurvalon::redOf(color), kurvalon::greenOf(color), kurvalon::blueOf(color));
-}
 
 } // namespace
 

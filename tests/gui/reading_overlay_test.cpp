@@ -6,6 +6,7 @@
 
 #include "curves/plotter.h"
 #include "curves/readable_background.h"
+#include "drawing/colour_conversion.h"
 #include "tests/gui/image_differences.h"
 #include "tests/gui/main_window_fixture.h"
 
@@ -26,16 +27,8 @@
 
 namespace {
 
-kurvalon::TColor colorOf(const QColor &color)
-{
-    return kurvalon::TColor(color.red()) | kurvalon::TColor(color.green()) << 8
-        | kurvalon::TColor(color.blue()) << 16;
-}
-
-QRgb rgbOf(kurvalon::TColor color)
-{
-    return qRgb(kurvalon::redOf(color), kurvalon::greenOf(color), kurvalon::blueOf(color));
-}
+using kurvalon::colorOf;
+using kurvalon::rgbOf;
 
 // The bounding rectangle of the pixels in which two images of one size differ; empty where none.
 QRect differing(const QImage &a, const QImage &b)

@@ -120,7 +120,7 @@ protected:
 
 using Heard = AccessibilityRecorder::Heard;
 
-TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
+TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndThePictureStaysAsDrawn)
 {
     setFields({"0", "0", "1", "0", "-3", "0", "50"}); // x^3 - 3x
     ASSERT_NO_FATAL_FAILURE(plot("Button1"));
