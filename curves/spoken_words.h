@@ -28,6 +28,8 @@ constexpr const char *noPointsInRange
 constexpr const char *turned = "um 180 Grad gedreht";
 constexpr const char *noCurve = "Keine Kurve gezeichnet";
 constexpr const char *notInPicture = "nicht im Bild";
+// The reading point's name while no reading is under way.
+constexpr const char *readingPoint = "Lesepunkt";
 
 // The same at length, said once, with the first reading.
 constexpr const char *keysHelp

@@ -39,7 +39,7 @@ std::optional<kurvalon::ReadingStep> stepOf(const QKeyEvent &key)
     }
 }
 
-const QString idleName = QStringLiteral("Lesepunkt");
+const QString idleName = QString::fromUtf8(kurvalon::words::readingPoint);
 const QString keysHelp = QString::fromUtf8(kurvalon::words::keysHelp);
 
 } // namespace

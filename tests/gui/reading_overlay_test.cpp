@@ -215,6 +215,11 @@ TEST_F(ReadingOverlayTest, TheRingGoesWithTheKeysOverThePictureAndNotIntoIt)
     press(Qt::Key_Right, XK_Right);
     EXPECT_TRUE(hears("x = 0,2: y = 0,2")) << "the reading was not kept";
 
+    // A plot ends the reading, and the overlay goes with it.
+    ASSERT_FALSE(click("Button1").seen);
+    ASSERT_TRUE(waitUntilActive(form2()));
+    EXPECT_TRUE(pictureAloneIn(overlay)) << "the overlay outlived its reading";
+
     // The copy is the picture as the plot drew it; the keys moved no window.
     QGuiApplication::clipboard()->clear();
     const QKeyCombination copy = QKeySequence(QKeySequence::Copy)[0];
