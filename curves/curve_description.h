@@ -6,9 +6,6 @@
 
 namespace kurvalon {
 
-// "schwarz", "rot", "türkis", "grün": the German names of the pen colours of f .. f'''.
-std::string colourName(CurveKind kind);
-
 // What a screen reader says of one plot: the curve, and its scale with the visible range.
 struct CurveDescription
 {
@@ -38,7 +35,8 @@ struct CurveDescription
 // area (the cost of one trace of W + 1 columns, some 20 microseconds at full screen). A constant
 // on the axes' row "liegt auf der x-Achse", as f = 0 does. Numbers are rounded to the picture's
 // resolution: d decimals, the fewest with 10^d >= |faktor| (1 -> 0, 3 and 10 -> 1, 50 and 100 ->
-// 2; see pictureDecimals).
+// 2; see pictureDecimals). The points and their numbers are those of the picture's model
+// (picture_points.h): a value on a decimal tie is said away from zero, decided exactly.
 //
 // Normal preset (W 603, H 391, area 595 x 364, so cx 301, cy 195, x from -6.02 to 5.86 at 50):
 //   x^2 - 1 at 50  -> "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1"

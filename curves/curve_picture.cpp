@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace kurvalon {
@@ -14,16 +15,25 @@ namespace {
 
 // Traces the plot again and notes whether any pixel of its lines falls into the area, clipped
 // exactly as the drawing window clips them.
-class PixelProbe : public DrawingPen
+class PixelProbe : public DrawingSurface
 {
 public:
-    PixelProbe(PixelArea area, std::int64_t lastColumn)
-        : clip(area)
+    PixelProbe(const DrawnPlot &plot, PixelArea area, std::int64_t lastColumn)
+        : width(plot.outerWidth)
+        , height(plot.outerHeight)
+        , clip(area)
         , lastColumn(lastColumn)
     {
     }
 
-    // Any colour counts.
+    void setClientHeight(std::int32_t) override { }
+    void setClientWidth(std::int32_t) override { }
+    void setLeft(std::int32_t) override { }
+    void setTop(std::int32_t) override { }
+    std::int32_t outerWidth() const override { return width; }
+    std::int32_t outerHeight() const override { return height; }
+    void show() override { }
+    void repaint() override { }
     void setPenColor(TColor) override { }
     void moveTo(std::int32_t x, std::int32_t y) override
     {
@@ -56,6 +66,8 @@ private:
         bottomRow = std::max<std::int64_t>(bottomRow, y);
     }
 
+    std::int32_t width;
+    std::int32_t height;
     PixelArea clip;
     std::int64_t lastColumn;
     std::int32_t penX = 0;
@@ -64,9 +76,19 @@ private:
 
 } // namespace
 
+int pictureDecimals(std::int32_t faktor)
+{
+    const std::int64_t pixels = std::llabs(std::int64_t {faktor});
+    int decimals = 0;
+    for (std::int64_t power = 1; power < pixels; power *= 10)
+        ++decimals;
+    return decimals;
+}
+
 CurvePicture::CurvePicture(const DrawnPlot &plot, PixelArea area)
     : m_plot(plot)
     , m_area(area)
+    , m_sampler(plot.kind, plot.coefficients, plot.faktor)
     , m_faktor(plot.faktor)
     , m_cx(plot.outerWidth / 2)
     , m_cy(plot.outerHeight / 2)
@@ -91,14 +113,9 @@ bool CurvePicture::onAxis(long double value) const
     return placeSample(value * static_cast<long double>(m_faktor), m_cy).row == m_cy;
 }
 
-std::int32_t CurvePicture::rowOfSample(long double scaled) const
-{
-    return placeSample(scaled, m_cy).row;
-}
-
 CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
 {
-    const std::int32_t row = rowOfSample(scaled);
+    const std::int32_t row = placeSample(scaled, m_cy).row;
     if (row < 0)
         return Side::above;
     if (row > m_lastRow)
@@ -108,12 +125,44 @@ CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
 
 // A column from 1 on whose sample is drawn to in the rows 1 .. lastRow - 1: the line comes from
 // the column before, and whatever its slope, its pixel next to the end is on the picture.
-bool CurvePicture::drawsInsideAt(const CurveSampler &sampler, std::int64_t column) const
+bool CurvePicture::drawsInsideAt(std::int64_t column) const
 {
     if (column < 1 || column > m_lastColumn)
         return false;
-    const SamplePlace sample = placeSample(sampler.at(static_cast<double>(xAt(column))), m_cy);
+    const SamplePlace sample = placeSample(m_sampler.at(static_cast<double>(xAt(column))), m_cy);
     return sample.inBand && sample.row >= 1 && sample.row <= m_lastRow - 1;
+}
+
+CurvePicture::Sample CurvePicture::sampleAt(std::int64_t column) const
+{
+    const long double x = xAt(column);
+    const long double scaled = m_sampler.at(static_cast<double>(x));
+    return {x, scaled, placeSample(scaled, m_cy).row, sideOfSample(scaled)};
+}
+
+std::optional<std::int64_t> CurvePicture::rowDistance(std::int64_t column, std::int64_t row) const
+{
+    std::optional<std::int64_t> nearest;
+    const auto note = [&](std::int32_t x, std::int32_t y) {
+        if (x != column)
+            return;
+        const std::int64_t distance = std::llabs(std::int64_t {y} - row);
+        if (!nearest || distance < *nearest)
+            nearest = distance;
+    };
+    // The trace draws a line to each sample of the columns 1 .. W in the band, from the row the
+    // column before left the pen at.
+    for (const std::int64_t end : {column, column + 1}) {
+        if (end < 1 || end > m_plot.outerWidth || column < 0 || column > m_lastColumn)
+            continue;
+        const SamplePlace to = placeSample(m_sampler.at(static_cast<double>(xAt(end))), m_cy);
+        if (!to.inBand)
+            continue;
+        const SamplePlace from = placeSample(m_sampler.at(static_cast<double>(xAt(end - 1))), m_cy);
+        rasterLine(static_cast<std::int32_t>(end - 1), from.row, static_cast<std::int32_t>(end),
+                   to.row, m_area.width, m_area.height, note);
+    }
+    return nearest;
 }
 
 std::int64_t CurvePicture::columnOf(long double x) const
@@ -123,21 +172,18 @@ std::int64_t CurvePicture::columnOf(long double x) const
         column, 0.0L, static_cast<long double>(std::max<std::int64_t>(m_lastColumn, 0))));
 }
 
-CurvePicture::Presence CurvePicture::presence(std::span<const long double> nearAbscissas) const
+CurvePicture::Presence CurvePicture::presence(std::span<const std::int64_t> nearColumns) const
 {
-    const CurveSampler sampler(m_plot.kind, m_plot.coefficients, m_plot.faktor);
-    for (const long double x : nearAbscissas) {
-        const std::int64_t column = columnOf(x);
+    for (const std::int64_t column : nearColumns)
         for (const std::int64_t near : {column - 1, column, column + 1})
-            if (drawsInsideAt(sampler, near))
+            if (drawsInsideAt(near))
                 return {true, Side::on};
-    }
 
-    PixelProbe probe(m_area, m_lastColumn);
+    PixelProbe probe(m_plot, m_area, m_lastColumn);
     PlotState state;
     state.coefficients = m_plot.coefficients;
     state.faktor = m_plot.faktor;
-    traceCurve(m_plot.kind, probe, m_plot.outerWidth, m_plot.outerHeight, state);
+    traceCurve(m_plot.kind, probe, state);
     if (probe.seen)
         return {true, Side::on};
     if (m_lastColumn >= 0 && probe.bottomRow < 0)

@@ -1,5 +1,7 @@
 #include "curves/drawing_description.h"
 
+#include "curves/spoken_words.h"
+
 #include <algorithm>
 
 namespace kurvalon {
@@ -43,7 +45,7 @@ void DrawingRecord::plotDrawn(const DrawnPlot &plot, char decimalSeparator)
 std::string DrawingRecord::text() const
 {
     if (entries.empty())
-        return "leer";
+        return words::empty;
     std::string text;
     auto sentence = [&text](const std::string &part) {
         if (!text.empty())
@@ -51,8 +53,7 @@ std::string DrawingRecord::text() const
         text += part;
     };
     if (olderCurves > 0)
-        sentence(std::to_string(olderCurves)
-                 + (olderCurves == 1 ? " ältere Kurve" : " ältere Kurven") + ", nicht beschrieben");
+        sentence(kurvalon::olderCurves(olderCurves));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const CurveDescription &description = entries[i].description;
         sentence(description.curve);

@@ -346,7 +346,8 @@ std::string formatNumber(long double value, char decimalSeparator)
     return text;
 }
 
-std::string formatFixed(long double value, int decimals, char decimalSeparator, Ties ties)
+std::string formatFixed(long double value, int decimals, char decimalSeparator, Ties ties,
+                        Zeros zeros)
 {
     if (!std::isfinite(value)) {
         return {};
@@ -360,17 +361,15 @@ std::string formatFixed(long double value, int decimals, char decimalSeparator, 
     if (magnitude >= limit) {
         return formatNumber(value, decimalSeparator);
     }
-    if (magnitude == 0) {
-        return "0";
-    }
     // magnitude * 10^decimals stays below 10^15: one exact 128-bit scaling and a rounding.
     int binaryExponent = 0;
     const long double fraction = std::frexp(magnitude, &binaryExponent);
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const ScaledValue scaled = scaleSmall(significand, binaryExponent - 64, decimals);
+    const ScaledValue scaled
+        = magnitude == 0 ? ScaledValue {} : scaleSmall(significand, binaryExponent - 64, decimals);
     const bool up = scaled.roundUp || (ties == Ties::awayFromZero && scaled.tie);
     const std::uint64_t units = scaled.floor + (up ? 1U : 0U);
-    if (units == 0) {
+    if (units == 0 && zeros == Zeros::dropped) {
         return "0";
     }
 
@@ -381,10 +380,10 @@ std::string formatFixed(long double value, int decimals, char decimalSeparator, 
     }
     std::size_t end = digits.size();
     const std::size_t point = end - fractionDigits;
-    while (end > point && digits[end - 1] == '0') {
+    while (zeros == Zeros::dropped && end > point && digits[end - 1] == '0') {
         --end;
     }
-    std::string text = std::signbit(value) ? "-" : "";
+    std::string text = std::signbit(value) && units != 0 ? "-" : "";
     text.append(digits, 0, point);
     if (end > point) {
         text += decimalSeparator;

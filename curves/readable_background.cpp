@@ -34,4 +34,29 @@ TColor drawingBackground(TColor buttonFace)
     return contrastRatio(clBlack, buttonFace) >= minimumContrast ? buttonFace : classicButtonFace;
 }
 
+MarkerColours markerColours(TColor background, TColor curve, TColor themeFill, TColor themeText)
+{
+    constexpr TColor white = 0xFFFFFF;
+    // Dark blue and magenta are no curve's colour; white and black are the last resort.
+    constexpr TColor candidates[] = {0x800000, 0xC000C0, white, clBlack};
+    auto least = [&](TColor ring) {
+        return std::min(contrastRatio(ring, background), contrastRatio(ring, curve));
+    };
+    TColor ring = candidates[0];
+    for (const TColor candidate : candidates) {
+        if (least(candidate) >= minimumGraphicsContrast) {
+            ring = candidate;
+            break;
+        }
+        if (least(candidate) > least(ring))
+            ring = candidate;
+    }
+    auto standsOut = [](TColor from) {
+        return contrastRatio(clBlack, from) >= contrastRatio(white, from) ? clBlack : white;
+    };
+    const bool themeReadable = contrastRatio(themeFill, themeText) >= minimumContrast;
+    return {ring, standsOut(ring), themeReadable ? themeFill : white,
+            themeReadable ? themeText : clBlack, standsOut(background)};
+}
+
 } // namespace kurvalon

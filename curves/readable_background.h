@@ -24,4 +24,29 @@ double contrastRatio(TColor first, TColor second);
 //   drawingBackground(0x323232) -> classicButtonFace
 TColor drawingBackground(TColor buttonFace);
 
+// The least contrast of a graphical object that must be seen, such as the reading point's ring,
+// against what lies next to it (WCAG 2.1, 1.4.11).
+constexpr double minimumGraphicsContrast = 3.0;
+
+// The colours of the reading point as the drawing window shows it over the picture: a ring on
+// the curve, drawn in ring with a one-pixel rim of rim on both sides, and a box with the text.
+struct MarkerColours
+{
+    TColor ring;
+    TColor rim;
+    TColor boxFill;
+    TColor boxText;
+    TColor boxBorder;
+};
+
+// The ring takes the first of dark blue, magenta, white and black that reaches
+// minimumGraphicsContrast against both the drawing's background and the curve, or where none
+// does, the one whose lesser contrast is the greatest; the rim is black or white, whichever
+// stands out more from the ring, and parts the ring from any other curve that crosses it. The
+// box has the theme's tooltip colours where its text reaches minimumContrast on its fill (black
+// on white where not), and a border of black or white, whichever stands out more from the
+// background.
+//   on 0xF0F0F0: f (black) -> a magenta ring; f', f'' and f''' -> a dark blue one
+MarkerColours markerColours(TColor background, TColor curve, TColor themeFill, TColor themeText);
+
 } // namespace kurvalon

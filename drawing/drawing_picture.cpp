@@ -2,6 +2,7 @@
 
 #include "curves/line_raster.h"
 #include "curves/readable_background.h"
+#include "drawing/colour_conversion.h"
 #include "drawing/device_pixels.h"
 
 #include <QClipboard>
@@ -20,16 +21,6 @@ namespace {
 // outer size is the client size plus these, so the plot lands on the same pixels on every desktop.
 constexpr std::int32_t frameAcross = 8;
 constexpr std::int32_t frameDown = 27;
-
-QRgb rgbOf(TColor color)
-{
-    return qRgb(redOf(color), greenOf(color), blueOf(color));
-}
-
-TColor colorOf(const QColor &color)
-{
-    return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "drawing/drawing_window.h"
 
+#include "curves/spoken_words.h"
 #include "drawing/device_pixels.h"
+#include "drawing/reading_overlay.h"
 #include "drawing/reading_point.h"
 #include "drawing/reading_sound.h"
 #include "drawing/x11_hints.h"
@@ -82,7 +84,8 @@ TForm2::TForm2(QWidget *parent)
     , host(std::make_unique<Host>(*this))
     , drawing(*host)
     , place(new FramePlace(*this))
-    , readingPoint(new ReadingPoint(*this))
+    , overlay(new ReadingOverlay(*this, drawing))
+    , readingPoint(new ReadingPoint(*this, *overlay))
     , readingSound(new ReadingSound(*this, *readingPoint))
 {
     Ui::TForm2 ui;
@@ -91,6 +94,7 @@ TForm2::TForm2(QWidget *parent)
     // menu writes the key beside the entry as Qt writes every key, "Strg+C" with Qt's German.
     ui.copyPicture->setShortcuts(QKeySequence::Copy);
     connect(ui.copyPicture, &QAction::triggered, this, [this] { drawing.copyToClipboard(); });
+    setToolTip(QString::fromStdString(kurvalon::keysTooltip()));
     setBackgroundRole(QPalette::Button);
     // paintEvent covers every pixel from the picture, so Qt need neither fill nor repaint what
     // stays.
@@ -125,8 +129,9 @@ void TForm2::activateAfterPlot()
 
 void TForm2::describe(const kurvalon::DrawingRecord &shown)
 {
-    // Qt announces every call as a change (DescriptionChanged), so only a new text is set.
-    const QString text = QString::fromStdString(shown.text());
+    // Qt announces every call as a change (DescriptionChanged), so only a new text is set. The
+    // keys end it, so that a screen reader names them before the first key.
+    const QString text = QString::fromStdString(shown.text() + ". " + kurvalon::keysSentence());
     if (text != accessibleDescription())
         setAccessibleDescription(text);
     readingPoint->restart(shown.reading());
@@ -143,6 +148,8 @@ void TForm2::paintEvent(QPaintEvent *event)
     // Only where the image could not take the client size (an allocation that failed).
     for (const QRect &area : event->region() - QRegion(QRect(QPoint(0, 0), drawing.size())))
         painter.fillRect(area, drawing.background());
+    // The reading point over the picture, never into it.
+    overlay->paint(painter);
     // Qt has now painted all that the picture asked for.
     drawing.painted();
 }

@@ -11,9 +11,10 @@
 // (picture(), the DrawingSurface), paints it 1:1 in device pixels, tells it of every change of
 // size, device pixel ratio and showing, and keeps the accessible description of what it shows.
 //
-// The arrow keys, Home and End move a reading point along the curves for screen readers
-// (ReadingPoint); nothing on the screen changes. H plays the reading's curve as sound, and each
-// step its column's tone (ReadingSound).
+// The arrow keys, Home and End and a left click move a reading point along the curves
+// (ReadingPoint), announced for screen readers and shown over the picture (ReadingOverlay); the
+// picture itself does not change. Its tooltip and the end of its description name the keys. H
+// plays the reading's curve as sound, and each step its column's tone (ReadingSound).
 //
 // Ctrl+C (the platform's copy key) and the context menu's "Bild kopieren" (right click or the
 // menu key) put the picture, at device resolution, on the clipboard.
@@ -23,6 +24,7 @@
 // close request only hides it.
 class FramePlace;
 class QWindow;
+class ReadingOverlay;
 class ReadingPoint;
 class ReadingSound;
 
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<Host> host;
     kurvalon::DrawingPicture drawing;
     FramePlace *place; // owned by the window, as its child
+    ReadingOverlay *overlay; // the reading point over the picture, a child
     ReadingPoint
         *readingPoint; // the keys' reading of the curves (drawing/reading_point.h), a child
     ReadingSound *readingSound; // the reading for the ear (drawing/reading_sound.h), a child

@@ -1,8 +1,13 @@
 #include "drawing/reading_point.h"
 
+#include "curves/spoken_words.h"
+#include "drawing/reading_overlay.h"
+
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -34,21 +39,18 @@ std::optional<kurvalon::ReadingStep> stepOf(const QKeyEvent &key)
     }
 }
 
-const QString idleName = QStringLiteral("Lesepunkt");
-const QString keysHelp = QStringLiteral(
-    "Pfeil links und rechts: eine Spalte, Pos1 und Ende: zum Bildrand, Strg mit Pfeil links und "
-    "rechts: zum vorigen und nächsten benannten Punkt, Pfeil auf und ab: zur vorigen und "
-    "nächsten Kurve, H: die Kurve als Klang, Escape hält ihn an");
+const QString idleName = QString::fromUtf8(kurvalon::words::readingPoint);
+const QString keysHelp = QString::fromUtf8(kurvalon::words::keysHelp);
 
 } // namespace
 
-ReadingPoint::ReadingPoint(QWidget &window)
+ReadingPoint::ReadingPoint(QWidget &window, ReadingOverlay &overlay)
     : QObject(&window)
     , window(window)
+    , overlay(overlay)
     , points {new QWidget(&window), new QWidget(&window)}
 {
     for (QWidget *point : points) {
-        point->setObjectName(idleName);
         point->setAccessibleName(idleName);
         // Focusable for screen readers, but neither by Tab nor when the window is activated (Qt
         // gives the focus only to Tab-focusable children then). The mouse goes through.
@@ -63,6 +65,7 @@ ReadingPoint::ReadingPoint(QWidget &window)
 void ReadingPoint::restart(kurvalon::CurveReading next)
 {
     reading = std::move(next);
+    overlay.show(std::nullopt);
     // Qt announces every call as a change, so only new texts are set.
     for (QWidget *point : points) {
         point->clearFocus();
@@ -77,6 +80,7 @@ void ReadingPoint::restart(kurvalon::CurveReading next)
 void ReadingPoint::moveTo(std::int64_t column)
 {
     reading.moveTo(column);
+    overlay.show(reading.marker());
 }
 
 bool ReadingPoint::eventFilter(QObject *watched, QEvent *event)
@@ -87,6 +91,20 @@ bool ReadingPoint::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress) {
             if (const auto step = stepOf(*static_cast<QKeyEvent *>(event))) {
                 announce(QString::fromStdString(reading.step(*step)));
+                emit stepped();
+                return true;
+            }
+        }
+        // A left click reads the curve there; the other buttons stay the window's (the right one
+        // opens the context menu). The second press of a double click comes as the double click.
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick) {
+            const auto *click = static_cast<QMouseEvent *>(event);
+            if (click->button() == Qt::LeftButton) {
+                const QPointF at = click->position();
+                announce(QString::fromStdString(
+                    reading.startAt(static_cast<std::int64_t>(std::floor(at.x())),
+                                    static_cast<std::int64_t>(std::floor(at.y())))));
                 emit stepped();
                 return true;
             }
@@ -113,4 +131,5 @@ void ReadingPoint::announce(const QString &text)
         points[0]->setAccessibleDescription(QString());
     next->setAccessibleName(text);
     next->setFocus(Qt::OtherFocusReason);
+    overlay.show(reading.marker());
 }

@@ -8,11 +8,14 @@
 #include <cstdint>
 
 class QWidget;
+class ReadingOverlay;
 
-// The reading point "Lesepunkt" of the drawing window: the keyboard's way to trace the curves
-// for a screen reader. The window's keys move it (Left / Right a column, Home / End to the
-// picture's edges, Ctrl+Left / Ctrl+Right to the previous / next named point, Up / Down to the
-// previous / next curve in drawing order), and each key's reading is announced.
+// The reading point "Lesepunkt" of the drawing window: the keyboard's and the mouse's way to
+// trace the curves, for a screen reader and for the eye. The window's keys move it (Left / Right
+// a column, Home / End to the picture's edges, Ctrl+Left / Ctrl+Right to the previous / next
+// named point, Up / Down to the previous / next curve in drawing order), a left click in the
+// picture puts it on the nearest curve at the clicked column, and each reading is announced and
+// shown (ReadingOverlay).
 //
 // Qt 6.4 has no announcement event, and its AT-SPI bridge sends a name change with the object
 // instead of the new name, which screen readers cannot speak (Orca 43 fails on it). What every
@@ -22,7 +25,8 @@ class QWidget;
 // The first one also says, at the first key of a reading, which keys there are.
 //
 // Both are transparent children over the client area: they paint nothing and let the mouse
-// through, so the picture, the screen and the context menu stay the window's. The window's own
+// through, so the picture and the context menu stay the window's, and the window's clicks come
+// to the reading point through it. The window's own
 // keys (Ctrl+C, the menu key) keep working while one has the focus, and neither is reached by
 // Tab or given the focus when the window is activated. The picture changing (a plot, "Clear", a
 // geometry change) ends the reading: the focus goes back to the window, and the next key starts
@@ -32,7 +36,7 @@ class ReadingPoint : public QObject
     Q_OBJECT
 
 public:
-    explicit ReadingPoint(QWidget &window);
+    ReadingPoint(QWidget &window, ReadingOverlay &overlay);
 
     // The picture changed: the reading ends, and the next key starts this one.
     void restart(kurvalon::CurveReading next);
@@ -44,7 +48,7 @@ public:
     void announce(const QString &text);
 
 signals:
-    // A key moved the reading point (or tried to) and its reading was announced.
+    // A key or a click moved the reading point (or tried to) and its reading was announced.
     void stepped();
     // The reading ended with the picture.
     void restarted();
@@ -56,6 +60,7 @@ private:
     void placePoints();
 
     QWidget &window;
+    ReadingOverlay &overlay;
     std::array<QWidget *, 2> points;
     kurvalon::CurveReading reading;
 };

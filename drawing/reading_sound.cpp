@@ -108,11 +108,11 @@ void ReadingSound::playStep()
 {
     stop();
     kurvalon::CurveReading &reading = point.curveReading();
-    const auto position = reading.position();
-    if (!position)
+    const auto marker = reading.marker();
+    if (!marker)
         return;
     const kurvalon::SoundBuffer buffer
-        = kurvalon::stepSound(reading.soundInput(), static_cast<std::size_t>(position->column));
+        = kurvalon::stepSound(reading.soundInput(), static_cast<std::size_t>(marker->column));
     if (buffer.frames() == 0)
         return;
     if (kurvalon::SoundOutput *out = output())

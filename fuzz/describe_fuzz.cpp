@@ -3,9 +3,11 @@
 // the curve's name and colour; "nicht sichtbar" (and where) exactly when a trace of the plot
 // rasterized into the area leaves no pixel there (the description decides most curves from a few
 // samples, so this holds the shortcut to the exact answer); every abscissa it names lies within its
-// visible range; and the record of many plots, resizes included, stays bounded.
+// visible range; and the record of many plots, resizes included, stays bounded, and so do the
+// reading point's texts over it, whose marker stays within the picture's columns.
 
 #include "curves/curve_description.h"
+#include "curves/curve_reading.h"
 #include "curves/drawing_description.h"
 #include "curves/line_raster.h"
 #include "curves/plotter.h"
@@ -173,5 +175,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string text = record.text();
     if (text.size() > DrawingRecord::describedPlots * 1800 + 100)
         fail("the record's text stays bounded", std::to_string(text.size()) + " bytes");
+
+    // The reading point over what the record shows: keys and clicks.
+    CurveReading reading = record.reading();
+    for (int step = 0; step < 8 && input.remaining_bytes() > 0; ++step) {
+        const std::string said = input.ConsumeBool()
+            ? reading.step(static_cast<ReadingStep>(input.ConsumeIntegralInRange(0, 7)))
+            : reading.startAt(input.ConsumeIntegralInRange(-10, 6000),
+                              input.ConsumeIntegralInRange(-10, 6000));
+        if (said.size() > 2000)
+            fail("a reading stays bounded", std::to_string(said.size()) + " bytes");
+        if (const auto marker = reading.marker();
+            marker && (marker->column < 0 || marker->column > 5000))
+            fail("the reading stands on a column of the picture", std::to_string(marker->column));
+    }
     return 0;
 }

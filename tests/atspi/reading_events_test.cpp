@@ -1,9 +1,10 @@
 // What a screen reader receives from the drawing window's reading point, on the bus a screen
-// reader listens on (AT-SPI), when the user's keys reach the program through the X server: the
-// program runs as a user starts it, a click of the user's pointer (XTEST) on "f zeichnen" plots,
-// then each key goes in as the keyboard sends it. After each key the listener must receive the
-// focus of an object whose name is the reading; the time from the key to that event is printed.
-// The drawing window's pixels on the screen stay what the plot drew.
+// reader listens on (AT-SPI), when the user's keys and clicks reach the program through the X
+// server: the program runs as a user starts it, a click of the user's pointer (XTEST) on "f
+// zeichnen" plots, then each key goes in as the keyboard sends it, and a click in the picture.
+// After each the listener must receive the focus of an object whose name is the reading; the time
+// from the key to that event is printed. On the screen the drawing window shows what the plot
+// drew, and over it the reading point's ring and box alone.
 //
 // Run by tests/atspi/run_atspi.sh, which gives it an X server with a window manager, a session
 // bus and an AT-SPI bus of their own; without them it skips. KURVALON_PROGRAM names the program.
@@ -207,6 +208,31 @@ std::vector<unsigned long> screenPixels(Display *display, ScreenRect area)
     return pixels;
 }
 
+// The bounding rectangle of the pixels in which two grabs of one rectangle differ, relative to
+// it; zero-sized where none.
+ScreenRect differingArea(const std::vector<unsigned long> &shown,
+                         const std::vector<unsigned long> &before, int width)
+{
+    int left = width;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+    for (std::size_t i = 0; i < std::min(shown.size(), before.size()); ++i) {
+        if (shown[i] == before[i])
+            continue;
+        const int x = static_cast<int>(i % static_cast<std::size_t>(width));
+        const int y = static_cast<int>(i / static_cast<std::size_t>(width));
+        if (bottom < 0)
+            top = y;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = y;
+    }
+    if (bottom < 0)
+        return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 class ReadingEvents : public ::testing::Test
 {
 protected:
@@ -334,24 +360,29 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
     const std::vector<unsigned long> plotted = screenPixels(display, *picture);
     ASSERT_FALSE(plotted.empty());
 
+    // A key, or (key 0) a click at that pixel of the picture.
     struct Key
     {
         const char *name;
         KeySym key;
         bool control;
         std::string reading;
+        int column = 0;
+        int row = 0;
     };
-    const std::string leftEdge = "x = -30,1: f(x) unterhalb des Bildes, linker Rand";
+    const std::string leftEdge = "x = -30,1: weit unterhalb des Bildes, linker Rand";
     const std::vector<Key> keys = {
-        {"Right", XK_Right, false, "f, schwarz. x = 0,0: f(x) = 1"},
-        {"Right", XK_Right, false, "x = 0,1: f(x) = 1,2"},
+        {"Right", XK_Right, false, "f, schwarz. x = 0,0: y = 1"},
+        {"Right", XK_Right, false, "x = 0,1: y = 1,2"},
         {"Ctrl+Left", XK_Left, true, "x = -0,4: Wendepunkt bei x = -0,4, y = 0,3"},
-        {"Ctrl+Left", XK_Left, true, "x = -0,6: f(x) = 0, Nullstelle"},
-        {"End", XK_End, false, "x = 29,3: f(x) oberhalb des Bildes, rechter Rand"},
+        {"Ctrl+Left", XK_Left, true, "x = -0,6: Nullstelle bei x = -0,6"},
+        {"End", XK_End, false, "x = 29,3: weit oberhalb des Bildes, rechter Rand"},
         {"Home", XK_Home, false, leftEdge},
         {"Left", XK_Left, false, leftEdge},
         {"Up", XK_Up, false, "f, schwarz, einzige Kurve. " + leftEdge},
         {"Down", XK_Down, false, "f, schwarz, einzige Kurve. " + leftEdge},
+        // The sample of x = 0 lies at row 195 - 10.
+        {"Click", 0, false, "x = 0,0: y = 1", 301, 186},
     };
     std::optional<SpeechLog> orca;
     if (const char *file = std::getenv("KURVALON_ORCA_LOG"))
@@ -361,7 +392,10 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
         SCOPED_TRACE(key.name);
         const std::size_t first = listener->heard.size();
         const auto sent = Clock::now();
-        pressKey(key.key, key.control);
+        if (key.key == 0)
+            clickAt(picture->x + key.column, picture->y + key.row);
+        else
+            pressKey(key.key, key.control);
         std::optional<Clock::time_point> focused;
         const bool heard = spinUntil(
             [&] {
@@ -401,8 +435,23 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
         std::printf("key to its announcement on the bus: median %.2f ms, longest %.2f ms\n",
                     latencies[latencies.size() / 2], latencies.back());
     }
-    EXPECT_TRUE(screenPixels(display, *picture) == plotted)
-        << "the keys changed what the screen shows of the drawing window";
+    // Over the picture the reading point alone: the ring on the clicked sample, at the client
+    // pixel (301, 185), and the box beside it.
+    const ScreenRect ring {picture->x + 297, picture->y + 181, 9, 9};
+    ScreenRect changed {0, 0, 0, 0};
+    const bool ringShown = spinUntil(
+        [&] {
+            changed = differingArea(screenPixels(display, *picture), plotted, picture->width);
+            return changed.width > 0 && changed.x <= ring.x - picture->x
+                && changed.y <= ring.y - picture->y
+                && changed.x + changed.width >= ring.x - picture->x + ring.width
+                && changed.y + changed.height >= ring.y - picture->y + ring.height;
+        },
+        std::chrono::seconds(3));
+    EXPECT_TRUE(ringShown) << "no ring around the clicked sample: changed " << changed.width
+                           << " x " << changed.height << " at " << changed.x << ", " << changed.y;
+    EXPECT_LE(changed.width, 320) << "more than the reading point changed on the screen";
+    EXPECT_LE(changed.height, 80) << "more than the reading point changed on the screen";
 }
 
 // A field entered with Tab has its whole text selected, and the caret after it: what a screen

@@ -73,6 +73,22 @@ TEST(DescribeCurve, NamesWhatThePictureShowsOfTheCurve)
          "f, schwarz: Nullstelle bei x = 0 (3 Nullstellen, zu dicht beieinander, um sie zu "
          "unterscheiden); Hochpunkt und Tiefpunkt bei x = 0, y = 0, zu dicht beieinander, um sie "
          "zu unterscheiden; Wendepunkt bei x = 0, y = 0"},
+        // Values on a decimal tie, said away from zero although long double lands below it: the
+        // low points of x^4 - x^2 + 1/8 at +-1/sqrt 2 have the value -1/8 exactly, the zero of
+        // 20x - 7 is 0.35 and that of 200x - 1 is 0.005 (0.3499999999999999999946 and
+        // 0.004999999999999999999898 in long double).
+        {"x^4 - x^2 + 1/8: the low points' value on a tie", F0, f(0, 1, 0, -1, 0, 0.125), 50,
+         "f, schwarz: Nullstellen bei x = -0,92, x = -0,38, x = 0,38 und x = 0,92; Tiefpunkt bei "
+         "x = -0,71, y = -0,13, Hochpunkt bei x = 0, y = 0,13 und Tiefpunkt bei x = 0,71, "
+         "y = -0,13; Wendepunkt bei x = -0,41, y = -0,01 und Wendepunkt bei x = 0,41, y = -0,01"},
+        {"a zero on a tie", F0, f(0, 0, 0, 0, 20, -7), 10, "f, schwarz: Nullstelle bei x = 0,4"},
+        {"a zero on a tie at two decimals", F0, f(0, 0, 0, 0, 200, -1), 100,
+         "f, schwarz: Nullstelle bei x = 0,01"},
+        // Near a tie but not on it: a0 one unit of the last place above 1/8.
+        {"a value just above a tie", F0, f(0, 1, 0, -1, 0, 0.125 + 0x1p-55), 50,
+         "f, schwarz: Nullstellen bei x = -0,92, x = -0,38, x = 0,38 und x = 0,92; Tiefpunkt bei "
+         "x = -0,71, y = -0,12, Hochpunkt bei x = 0, y = 0,13 und Tiefpunkt bei x = 0,71, "
+         "y = -0,12; Wendepunkt bei x = -0,41, y = -0,01 und Wendepunkt bei x = 0,41, y = -0,01"},
         // 0.04 at 10 lies on the axes' row, like f = 0.
         {"a constant on the axis", F0, f(0, 0, 0, 0, 0, 0.04), 10,
          "f, schwarz: liegt auf der x-Achse"},

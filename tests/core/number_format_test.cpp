@@ -225,6 +225,26 @@ TEST(FormatFixed, RoundsTiesAwayFromZeroWhenAsked)
     }
 }
 
+TEST(FormatFixed, KeepsEveryDecimalWhenAsked)
+{
+    const FixedCase cases[] = {
+        {"FractionFilledUp", 1.5, 2, "1,50"},
+        {"WholeNumber", 3, 2, "3,00"},
+        {"NoDecimalsNoSeparator", 3, 0, "3"},
+        {"RoundsToZeroWithoutSign", -0.001, 2, "0,00"},
+        {"NegativeZero", -0.0L, 1, "0,0"},
+        {"Negative", -6.5, 2, "-6,50"},
+        {"TieAwayFromZeroThenFilled", 0.25, 1, "0,3"},
+        // The general format has no fraction to fill.
+        {"HugeValueAsBefore", 1e20, 2, "1E20"},
+    };
+    for (const FixedCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatFixed(c.value, c.decimals, ',', Ties::awayFromZero, Zeros::kept),
+                  c.expected);
+    }
+}
+
 // glibc's printf rounds the exact value to the decimals, ties to even; trailing zeros and the
 // sign of a zero result are dropped here on strings.
 std::string referenceFixed(long double value, int decimals)

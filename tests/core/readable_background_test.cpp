@@ -55,5 +55,33 @@ TEST(ContrastRatio, SpansOneToTwentyOneInEitherOrder)
     EXPECT_NEAR(contrastRatio(clBlack, classicButtonFace), 18.43, 0.005);
 }
 
+// The reading point must be seen on every drawing background the program uses (a light desktop
+// face as it is, the classic face under a dark theme, down to the darkest face it keeps) and on
+// each curve's colour, and its box read in the light and the dark tooltip colours.
+TEST(MarkerColours, StandOutFromTheBackgroundAndTheCurve)
+{
+    const TColor backgrounds[]
+        = {0xEFEFEF, drawingBackground(0x323232), 0xC8D0D4, 0x757575, 0xFFFFFF};
+    const TColor curves[] = {clBlack, clRed, clAqua, clGreen};
+    // Tooltip fill and text: Fusion's light pair, Adwaita dark's, and one too faint to read.
+    const TColor themes[][2] = {{0xDCFFFF, clBlack}, {0x202020, 0xFFFFFF}, {0xC0C0C0, 0xA0A0A0}};
+    for (const TColor background : backgrounds)
+        for (const TColor curve : curves)
+            for (const auto &theme : themes) {
+                SCOPED_TRACE(testing::Message() << std::hex << "background " << background
+                                                << ", curve " << curve << ", tooltip " << theme[0]);
+                const MarkerColours colours = markerColours(background, curve, theme[0], theme[1]);
+                EXPECT_GE(contrastRatio(colours.ring, background), minimumGraphicsContrast);
+                EXPECT_GE(contrastRatio(colours.ring, curve), minimumGraphicsContrast);
+                EXPECT_GE(contrastRatio(colours.rim, colours.ring), minimumGraphicsContrast);
+                EXPECT_GE(contrastRatio(colours.boxText, colours.boxFill), minimumContrast);
+                EXPECT_GE(contrastRatio(colours.boxBorder, background), minimumGraphicsContrast);
+            }
+    // The theme's own tooltip colours where they are readable.
+    const MarkerColours dark = markerColours(0xF0F0F0, clRed, 0x202020, 0xFFFFFF);
+    EXPECT_EQ(dark.boxFill, 0x202020u);
+    EXPECT_EQ(dark.boxText, 0xFFFFFFu);
+}
+
 } // namespace
 } // namespace kurvalon

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -90,25 +92,29 @@ TEST(ReadingSoundInput, TheSoundMovesTheReadingAlong)
     CurveReading reading({normal(CurveKind::F0, parabola, 50), normal(CurveKind::F1, parabola, 50)},
                          ',');
     const SoundInput input = reading.soundInput();
-    EXPECT_FALSE(reading.position());
+    EXPECT_FALSE(reading.marker());
     EXPECT_EQ(input.columns[301].row, 195);
     EXPECT_EQ(input.columns[302].row, 193) << "f' = 2x rises two rows a column";
 
+    auto at = [&reading] {
+        const auto marker = reading.marker();
+        return marker ? std::optional(std::pair(marker->kind, marker->column)) : std::nullopt;
+    };
     reading.moveTo(594);
-    EXPECT_EQ(reading.position(), (CurveReading::Position {1, 594}));
+    EXPECT_EQ(at(), std::pair(CurveKind::F1, std::int64_t {594}));
     EXPECT_EQ(reading.here(),
-              "f Strich, rot. x = 5,86: f Strich(x) oberhalb des Bildes, rechter Rand");
+              "f Strich, rot. x = 5,86: y = 11,72, oberhalb des Bildes, rechter Rand");
     reading.moveTo(5000);
-    EXPECT_EQ(reading.position(), (CurveReading::Position {1, 594}));
+    EXPECT_EQ(at(), std::pair(CurveKind::F1, std::int64_t {594}));
     reading.moveTo(-3);
-    EXPECT_EQ(reading.position(), (CurveReading::Position {1, 0}));
-    EXPECT_EQ(reading.step(ReadingStep::right), "x = -6,00: f Strich(x) unterhalb des Bildes");
+    EXPECT_EQ(at(), std::pair(CurveKind::F1, std::int64_t {0}));
+    EXPECT_EQ(reading.step(ReadingStep::right), "x = -6,00: y = -12, unterhalb des Bildes");
 
     CurveReading none;
     EXPECT_TRUE(none.soundInput().columns.empty());
-    EXPECT_EQ(none.here(), CurveReading::noCurve);
+    EXPECT_EQ(none.here(), words::noCurve);
     none.moveTo(3);
-    EXPECT_FALSE(none.position());
+    EXPECT_FALSE(none.marker());
 
     // After a step the sound is the current curve's.
     CurveReading stepped({normal(CurveKind::F0, parabola, 50), normal(CurveKind::F1, parabola, 50)},

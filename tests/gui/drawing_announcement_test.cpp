@@ -78,15 +78,20 @@ TEST_F(DrawingAnnouncement, EachPlotAnnouncesTheWindowWithWhatItNowShows)
         std::string description;
     };
     // x^2 - 1 at faktor 50, then its derivative 2x over it: the window stays open in between.
+    // The keys end every description, so that they are heard before the first one.
+    const std::string keys
+        = ". Tasten: Pfeil links und rechts, Pos1 und Ende lesen die Kurve, Strg mit Pfeil von "
+          "Punkt zu Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören, Escape "
+          "hält ihn an; ein Klick liest die Kurve an der Stelle";
     const std::vector<Step> steps = {
         {"Button1",
          "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1. 1 Einheit = "
-         "50 Pixel, "
-         "sichtbar von x = -6,02 bis 5,86"},
+         "50 Pixel, sichtbar von x = -6,02 bis 5,86"
+             + keys},
         {"Button4",
          "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1. f Strich, "
-         "rot: Nullstelle bei "
-         "x = 0. 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis 5,86"},
+         "rot: Nullstelle bei x = 0. 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis 5,86"
+             + keys},
     };
     ActivationListener listener(form2());
     setFields({"0", "0", "0", "1", "0", "-1", "50"});

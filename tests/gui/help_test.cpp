@@ -82,17 +82,30 @@ TEST_F(Help, EveryButtonAndFieldShowsItsDescriptionAsItsTooltip)
     }
 }
 
-// A label or a window has no tooltip of its own: the drawing window's long description of its
-// curves stays with the screen reader.
-TEST_F(Help, OnlyButtonsAndFieldsShowTheirDescription)
+// A label has no tooltip of its own. The drawing window's tooltip names its keys, line by line,
+// as the last sentence of its description does: the long description of its curves stays with
+// the screen reader.
+TEST_F(Help, OnlyButtonsAndFieldsShowTheirDescriptionAndTheDrawingWindowItsKeys)
 {
     ASSERT_FALSE(click("Button1").seen);
-    for (QWidget *widget : std::vector<QWidget *> {&form2(), label("Label7")}) {
-        SCOPED_TRACE(widget->objectName().toStdString());
-        ASSERT_FALSE(widget->accessibleDescription().isEmpty());
-        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(widget, &help);
-        EXPECT_FALSE(QToolTip::isVisible());
+    auto tooltipOf = [](QWidget &widget) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), widget.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QWidget &label7 = *label("Label7");
+    ASSERT_FALSE(label7.accessibleDescription().isEmpty());
+    EXPECT_EQ(tooltipOf(label7), QString());
+
+    const QString keys = tooltipOf(form2());
+    const QString description = form2().accessibleDescription();
+    const QString lastSentence = description.mid(description.lastIndexOf(QStringLiteral(". ")));
+    EXPECT_EQ(keys.count(QLatin1Char('\n')), 4) << keys.toStdString();
+    for (const char *key : {"Pfeil links und rechts, Pos1 und Ende", "Strg mit Pfeil",
+                            "Pfeil auf und ab", "H: die Kurve als Ton hören", "lick liest"}) {
+        EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
+        EXPECT_TRUE(lastSentence.contains(QString::fromUtf8(key))) << description.toStdString();
     }
 }
 

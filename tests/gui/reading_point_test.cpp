@@ -1,6 +1,6 @@
 // The drawing window's keys read the curves for a screen reader through its reading point: what
 // each key makes Qt's accessibility layer tell a screen reader (the events, the name it then
-// reads), and that nothing on the screen, in the picture or on the clipboard changes.
+// reads), and that nothing in the picture or on the clipboard changes.
 
 #include "tests/gui/main_window_fixture.h"
 
@@ -20,10 +20,10 @@
 namespace {
 
 // What Qt's accessibility layer hands to the platform's bridge (AT-SPI on Linux): the events of
-// the reading point with the name it has when each is sent. Qt sends them only while a screen
-// reader (or QT_LINUX_ACCESSIBILITY_ALWAYS_ON) has made accessibility active, which the offscreen
-// platform never does: there the tests read the names alone, and the AT-SPI test on the X server
-// (tests/atspi/) reads what reaches the bus.
+// the drawing window's children (the reading point) with the name each has when it is sent. Qt
+// sends them only while a screen reader (or QT_LINUX_ACCESSIBILITY_ALWAYS_ON) has made
+// accessibility active, which the offscreen platform never does: there the tests read the names
+// alone, and the AT-SPI test on the X server (tests/atspi/) reads what reaches the bus.
 class AccessibilityRecorder
 {
 public:
@@ -40,7 +40,8 @@ public:
         }
     };
 
-    AccessibilityRecorder()
+    explicit AccessibilityRecorder(const QWidget &window)
+        : window(window)
     {
         active = this;
         previous = QAccessible::installUpdateHandler(&AccessibilityRecorder::record);
@@ -58,8 +59,8 @@ public:
 private:
     static void record(QAccessibleEvent *event)
     {
-        if (!active || event->object() == nullptr
-            || event->object()->objectName() != QLatin1String("Lesepunkt"))
+        if (!active || event->object() == nullptr || event->object()->parent() != &active->window
+            || !event->object()->isWidgetType())
             return;
         if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus)
             return;
@@ -69,6 +70,7 @@ private:
     }
 
     static inline AccessibilityRecorder *active = nullptr;
+    const QWidget &window;
     QAccessible::UpdateHandler previous = nullptr;
     std::vector<Heard> heard;
 };
@@ -84,9 +86,10 @@ protected:
         QTest::keyClick(form2().windowHandle(), key, modifiers);
     }
 
+    // The reading point: the drawing window's children that a screen reader is told of.
     QList<QWidget *> readingPoints()
     {
-        return form2().findChildren<QWidget *>(QStringLiteral("Lesepunkt"));
+        return form2().findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     }
     bool readingHasFocus() { return readingPoints().contains(QApplication::focusWidget()); }
     // What a screen reader reads: the name of the reading point that has the focus.
@@ -109,7 +112,7 @@ protected:
 
 using Heard = AccessibilityRecorder::Heard;
 
-TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
+TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndThePictureStaysAsDrawn)
 {
     setFields({"0", "0", "1", "0", "-3", "0", "50"}); // x^3 - 3x
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
@@ -118,27 +121,28 @@ TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndNothingOnTheScreenChanges)
     const QImage before = form2().picture().image();
     const std::string description = form2().accessibleDescription().toStdString();
 
-    AccessibilityRecorder recorder;
+    AccessibilityRecorder recorder(form2());
     struct Key
     {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         std::string heard;
     };
-    const std::string start = "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0";
-    const std::string high = "x = -1,00: Hochpunkt bei x = -1, y = 2";
+    const std::string start
+        = "f, schwarz. x = 0,00: Nullstelle bei x = 0,00, Wendepunkt bei x = 0,00, y = 0";
+    const std::string high = "x = -1,00: Hochpunkt bei x = -1,00, y = 2";
     const std::vector<Key> keys = {
         {Qt::Key_Right, {}, start},
-        {Qt::Key_Right, {}, "x = 0,02: f(x) = -0,06"},
+        {Qt::Key_Right, {}, "x = 0,02: y = -0,06"},
         {Qt::Key_Left, Qt::ControlModifier, start.substr(12)},
         {Qt::Key_Left, Qt::ControlModifier, high},
-        {Qt::Key_Home, {}, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"},
+        {Qt::Key_Home, {}, "x = -6,02: y = -200,11, unterhalb des Bildes, linker Rand"},
         // Again at the edge: the same words, announced again.
-        {Qt::Key_Left, {}, "x = -6,02: f(x) unterhalb des Bildes, linker Rand"},
-        {Qt::Key_End, {}, "x = 5,86: f(x) oberhalb des Bildes, rechter Rand"},
+        {Qt::Key_Left, {}, "x = -6,02: y = -200,11, unterhalb des Bildes, linker Rand"},
+        {Qt::Key_End, {}, "x = 5,86: y = 183,65, oberhalb des Bildes, rechter Rand"},
         {Qt::Key_Up,
          {},
-         "f, schwarz, einzige Kurve. x = 5,86: f(x) oberhalb des Bildes, rechter Rand"},
+         "f, schwarz, einzige Kurve. x = 5,86: y = 183,65, oberhalb des Bildes, rechter Rand"},
     };
     for (std::size_t i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE("key " + std::to_string(i + 1));
@@ -194,22 +198,22 @@ TEST_F(ReadingPointKeys, APlotClearOrResizeEndsTheReading)
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    ASSERT_EQ(heardName(), "x = 0,02: f(x) = -0,06");
+    ASSERT_EQ(heardName(), "x = 0,02: y = -0,06");
 
     // f' over it: the next key starts again at x = 0, on the latest curve.
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button4"));
     expectAtRest();
     press(Qt::Key_Right);
-    EXPECT_EQ(heardName(), "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3");
+    EXPECT_EQ(heardName(), "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0,00, y = -3");
     press(Qt::Key_Up);
-    EXPECT_EQ(heardName(), "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0");
+    EXPECT_EQ(heardName(),
+              "f, schwarz. x = 0,00: Nullstelle bei x = 0,00, Wendepunkt bei x = 0,00, y = 0");
 
     form2().resize(form2().width() - 100, form2().height());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !readingHasFocus(); }));
     expectAtRest();
     press(Qt::Key_End);
-    EXPECT_EQ(heardName(),
-              "f Strich, rot. x = 3,86: f Strich(x) oberhalb des Bildes, rechter Rand");
+    EXPECT_EQ(heardName(), "f Strich, rot. x = 3,86: y = 41,7, oberhalb des Bildes, rechter Rand");
 
     ASSERT_FALSE(click("Button2").seen); // "Clear"
     expectAtRest();
@@ -224,12 +228,13 @@ TEST_F(ReadingPointKeys, FullScreenReadsTheFourCurvesInDrawingOrder)
     setFields({"0", "0", "1", "0", "-3", "0", "50"});
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button12"));
     const std::vector<std::pair<Qt::Key, std::string>> keys = {
-        {Qt::Key_Down, "f, schwarz. x = 0,00: Nullstelle, Wendepunkt bei x = 0, y = 0"},
-        {Qt::Key_Up, "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0, y = -3"},
-        {Qt::Key_Up, "f zwei Strich, türkis. x = 0,00: f zwei Strich(x) = 0, Nullstelle"},
-        {Qt::Key_Up, "f drei Strich, grün. x = 0,00: f drei Strich(x) = 6"},
-        {Qt::Key_Up, "f drei Strich, grün, erste Kurve. x = 0,00: f drei Strich(x) = 6"},
-        {Qt::Key_Down, "f zwei Strich, türkis. x = 0,00: f zwei Strich(x) = 0, Nullstelle"},
+        {Qt::Key_Down,
+         "f, schwarz. x = 0,00: Nullstelle bei x = 0,00, Wendepunkt bei x = 0,00, y = 0"},
+        {Qt::Key_Up, "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0,00, y = -3"},
+        {Qt::Key_Up, "f zwei Strich, türkis. x = 0,00: Nullstelle bei x = 0,00"},
+        {Qt::Key_Up, "f drei Strich, grün. x = 0,00: y = 6"},
+        {Qt::Key_Up, "f drei Strich, grün, erste Kurve. x = 0,00: y = 6"},
+        {Qt::Key_Down, "f zwei Strich, türkis. x = 0,00: Nullstelle bei x = 0,00"},
     };
     for (const auto &[key, expected] : keys) {
         press(key);

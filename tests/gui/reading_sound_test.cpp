@@ -88,8 +88,8 @@ protected:
     std::string heardName()
     {
         QWidget *focus = QApplication::focusWidget();
-        if (!focus || focus->objectName() != QLatin1String("Lesepunkt")
-            || focus->window() != &form2())
+        // The reading point is the drawing window's own children (drawing/reading_point.h).
+        if (!focus || focus->parentWidget() != &form2())
             return "<the focus is not on the reading point>";
         return focus->accessibleName().toStdString();
     }
@@ -204,12 +204,12 @@ TEST_F(ReadingSoundTest, HPlaysTheCurveFromLeftToRightAndThePointFollowsIt)
         // Below the picture at the left, rising through it, above it at the right.
         {"f(x) = x",
          {"0", "0", "0", "0", "1", "0", "50"},
-         "f, schwarz. x = 5,86: f(x) oberhalb des Bildes, rechter Rand",
+         "f, schwarz. x = 5,86: y = 5,86, oberhalb des Bildes, rechter Rand",
          false},
         // Falls to its low point at x = 0, then rises; below 0 between its zeros at -1 and 1.
         {"f(x) = x^2 - 1",
          {"0", "0", "0", "1", "0", "-1", "50"},
-         "f, schwarz. x = 5,86: f(x) oberhalb des Bildes, rechter Rand",
+         "f, schwarz. x = 5,86: y = 33,34, oberhalb des Bildes, rechter Rand",
          true},
     };
     for (const Curve &curve : curves) {
@@ -229,7 +229,7 @@ TEST_F(ReadingSoundTest, HPlaysTheCurveFromLeftToRightAndThePointFollowsIt)
         std::vector<std::pair<Clock::time_point, std::int64_t>> moves;
         const bool ended = QTest::qWaitFor(
             [&] {
-                if (const auto at = point().curveReading().position())
+                if (const auto at = point().curveReading().marker())
                     if (moves.empty() || moves.back().second != at->column)
                         moves.emplace_back(Clock::now(), at->column);
                 return heardName() == curve.end;
@@ -312,11 +312,11 @@ TEST_F(ReadingSoundTest, EachStepPlaysItsColumnsTone)
         std::int64_t column;
     };
     const std::vector<Step> steps = {
-        {rightKey, "f, schwarz. x = 0,00: Tiefpunkt bei x = 0, y = -1", 301},
-        {nextPointKey, "x = 1,00: f(x) = 0, Nullstelle", 351},
-        {endKey, "x = 5,86: f(x) oberhalb des Bildes, rechter Rand", 594},
-        {previousPointKey, "x = 1,00: f(x) = 0, Nullstelle", 351},
-        {previousPointKey, "x = 0,00: Tiefpunkt bei x = 0, y = -1", 301},
+        {rightKey, "f, schwarz. x = 0,00: Tiefpunkt bei x = 0,00, y = -1", 301},
+        {nextPointKey, "x = 1,00: Nullstelle bei x = 1,00", 351},
+        {endKey, "x = 5,86: y = 33,34, oberhalb des Bildes, rechter Rand", 594},
+        {previousPointKey, "x = 1,00: Nullstelle bei x = 1,00", 351},
+        {previousPointKey, "x = 0,00: Tiefpunkt bei x = 0,00, y = -1", 301},
     };
     for (const Step &step : steps) {
         press(step.key);
@@ -391,30 +391,30 @@ TEST_F(ReadingSoundTest, EscapeAnotherKeyOrANewPictureStopsTheSoundAtOnce)
         // Stopped when the point has gone a third of the way, where the curve is on the picture.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                const auto at = point().curveReading().position();
+                const auto at = point().curveReading().marker();
                 return at && at->column >= columns / 3;
             },
             5000));
-        const std::int64_t before = point().curveReading().position()->column;
+        const std::int64_t before = point().curveReading().marker()->column;
         const Clock::time_point stopped = Clock::now();
         stop.stop();
         switch (stop.reading) {
         case Stop::said: {
             ASSERT_TRUE(
                 QTest::qWaitFor([&] { return heardName().rfind("f, schwarz. x = ", 0) == 0; }));
-            const auto at = point().curveReading().position();
+            const auto at = point().curveReading().marker();
             ASSERT_TRUE(at);
             EXPECT_LT(at->column, columns / 2) << "the point stays where the sound stopped";
             EXPECT_EQ(heardName(), point().curveReading().here());
             break;
         }
         case Stop::stepped:
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return point().curveReading().position()->column != before; }));
-            EXPECT_LT(point().curveReading().position()->column, columns / 2);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return point().curveReading().marker()->column != before; }));
+            EXPECT_LT(point().curveReading().marker()->column, columns / 2);
             break;
         case Stop::ended:
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !point().curveReading().position(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !point().curveReading().marker(); }));
             break;
         }
         recording.recordFor(700ms);
@@ -432,7 +432,7 @@ TEST_F(ReadingSoundTest, EscapeAnotherKeyOrANewPictureStopsTheSoundAtOnce)
         if (stop.reading == Stop::stepped) {
             // The sweep stops, and the step's tone follows at once: its column's pitch.
             EXPECT_LT(after, 80 + 400);
-            const auto column = static_cast<std::size_t>(point().curveReading().position()->column);
+            const auto column = static_cast<std::size_t>(point().curveReading().marker()->column);
             const SoundColumn &stepped = input.columns[column];
             ASSERT_EQ(stepped.place, Place::on);
             const double pitch = kurvalon::tonePitch(stepped.row, input.lastRow);
@@ -466,7 +466,7 @@ TEST_F(ReadingSoundTest, WithoutASoundServerTheFirstHSaysSoAndNothingElseChanges
     const QImage picture = form2().picture().image();
     press(hKey);
     ASSERT_TRUE(waitToHear(ReadingSound::noOutput, 5000)) << "heard: " << heardName();
-    EXPECT_FALSE(point().curveReading().position()) << "the reading did not start";
+    EXPECT_FALSE(point().curveReading().marker()) << "the reading did not start";
 
     // The next H says nothing: the focus and what it reads stay.
     QWidget *const focus = QApplication::focusWidget();
@@ -477,10 +477,10 @@ TEST_F(ReadingSoundTest, WithoutASoundServerTheFirstHSaysSoAndNothingElseChanges
 
     // The keys read as they do without sound, from the start.
     press(rightKey);
-    EXPECT_TRUE(waitToHear("f, schwarz. x = 0,00: Tiefpunkt bei x = 0, y = -1"))
+    EXPECT_TRUE(waitToHear("f, schwarz. x = 0,00: Tiefpunkt bei x = 0,00, y = -1"))
         << "heard: " << heardName();
     press(nextPointKey);
-    EXPECT_TRUE(waitToHear("x = 1,00: f(x) = 0, Nullstelle")) << "heard: " << heardName();
+    EXPECT_TRUE(waitToHear("x = 1,00: Nullstelle bei x = 1,00")) << "heard: " << heardName();
     EXPECT_TRUE(form2().picture().image() == picture);
 }
 

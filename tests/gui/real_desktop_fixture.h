@@ -83,19 +83,23 @@ protected:
         });
     }
 
-    // A click of the user's on the drawing window, near its lower right corner, where the main
-    // window does not reach in either preset: the window manager raises it. The program does
-    // nothing on a click there.
+    // A click of the user's on the drawing window's frame, at its lower edge, where the main
+    // window does not reach in either preset: the window manager raises the window. The frame,
+    // not the picture: a click in the picture would start the reading point there. Where the
+    // frame has no lower edge, near the picture's lower right corner.
     void clickTheDrawingWindow()
     {
-        const std::optional<QPoint> middle = window_system::screenPointOf(form2());
-        if (!middle)
-            return;
-        const QPoint corner = *middle
-            + QPoint(form2().width() / 2 - 10, form2().height() / 2 - 10)
-                * form2().devicePixelRatioF();
-        window_system::clickAt(corner);
-        (void)QTest::qWaitFor([&] { return window_system::isOnTopAt(form2(), corner); });
+        std::optional<QPoint> point = window_system::frameLowerEdgeOf(form2());
+        if (!point) {
+            const std::optional<QPoint> middle = window_system::screenPointOf(form2());
+            if (!middle)
+                return;
+            point = *middle
+                + QPoint(form2().width() / 2 - 10, form2().height() / 2 - 10)
+                    * form2().devicePixelRatioF();
+        }
+        window_system::clickAt(*point);
+        (void)QTest::qWaitFor([&] { return window_system::isOnTopAt(form2(), *point); });
     }
 
     static inline const QStringList oneEntry {QStringLiteral("Kurvalon")};

@@ -149,7 +149,7 @@ int standIns = 0;
 
 } // namespace
 
-void clickAt(QPoint screenPoint)
+void clickAt(QPoint screenPoint, unsigned int button)
 {
     Display *dpy = display();
     if (!dpy)
@@ -164,8 +164,8 @@ void clickAt(QPoint screenPoint)
         QTest::qWait(static_cast<int>(interval - sinceLastClick.elapsed()));
     lastPoint = screenPoint;
     XTestFakeMotionEvent(dpy, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
-    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XTestFakeButtonEvent(dpy, button, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, button, False, CurrentTime);
     XSync(dpy, False);
     sinceLastClick.start();
 }
@@ -192,24 +192,43 @@ void movePointerTo(QPoint screenPoint)
     XSync(dpy, False);
 }
 
-std::optional<QPoint> screenPointOf(const QWidget &widget)
+namespace {
+
+// The point of the window's client area, in device pixels, on the root window.
+std::optional<QPoint> onRoot(const QWidget &window, QPoint device)
 {
     Display *dpy = display();
-    const QWidget *window = widget.window();
-    if (!dpy || !window->windowHandle())
+    if (!dpy || !window.windowHandle())
         return std::nullopt;
     XSync(dpy, False);
-    // From the widget's middle in the window's client area, in device pixels.
-    const qreal ratio = window->devicePixelRatioF();
-    const QPoint inWindow = widget.mapTo(window, widget.rect().center());
     int x = 0;
     int y = 0;
     Window child = None;
-    if (!XTranslateCoordinates(dpy, static_cast<Window>(window->winId()), rootOf(dpy),
-                               qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio), &x, &y,
-                               &child))
+    if (!XTranslateCoordinates(dpy, static_cast<Window>(window.winId()), rootOf(dpy), device.x(),
+                               device.y(), &x, &y, &child))
         return std::nullopt;
     return QPoint(x, y);
+}
+
+} // namespace
+
+std::optional<QPoint> screenPointOf(const QWidget &widget)
+{
+    // From the widget's middle in the window's client area, in device pixels.
+    const QWidget *window = widget.window();
+    const qreal ratio = window->devicePixelRatioF();
+    const QPoint inWindow = widget.mapTo(window, widget.rect().center());
+    return onRoot(*window, QPoint(qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio)));
+}
+
+std::optional<QPoint> screenPointOf(const QWidget &widget, QPoint pixel)
+{
+    const QWidget *window = widget.window();
+    const qreal ratio = window->devicePixelRatioF();
+    const QPoint inWindow = widget.mapTo(window, pixel);
+    return onRoot(
+        *window,
+        QPoint(qFloor((inWindow.x() + 0.5) * ratio), qFloor((inWindow.y() + 0.5) * ratio)));
 }
 
 namespace {
@@ -449,6 +468,23 @@ std::optional<QPoint> framePosition(const QWidget &window)
         y -= static_cast<int>(extents[2]);
     }
     return QPoint(x, y);
+}
+
+std::optional<QPoint> frameLowerEdgeOf(const QWidget &window)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return std::nullopt;
+    const std::vector<unsigned long> extents
+        = longsOf(dpy, static_cast<Window>(window.winId()), "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() != 4 || extents[3] < 2)
+        return std::nullopt;
+    const qreal ratio = window.devicePixelRatioF();
+    const std::optional<QPoint> below = onRoot(
+        window, QPoint(qRound(window.width() * ratio / 2), qRound(window.height() * ratio)));
+    if (!below)
+        return std::nullopt;
+    return *below + QPoint(0, static_cast<int>(extents[3] / 2));
 }
 
 bool isFramed(const QWidget &window)

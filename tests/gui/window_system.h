@@ -26,11 +26,12 @@ bool hasWindowManager();
 // races the manager; a user's next click comes long after, a test's must wait.
 void waitForWithdrawals();
 
-// Input as the user's pointer and keyboard give it, through the X server (XTEST): a left click
-// at a point of the screen, in the X server's pixels, whatever window lies there; and a click at
-// the middle of a widget, where the X server has it. Each returns once the X server has the
-// events; Qt sees them when its event loop runs. Nothing on other platforms.
-void clickAt(QPoint screenPoint);
+// Input as the user's pointer and keyboard give it, through the X server (XTEST): a click at a
+// point of the screen, in the X server's pixels, whatever window lies there (button 1 the left
+// one, 2 the middle one); and a left click at the middle of a widget, where the X server has it.
+// Each returns once the X server has the events; Qt sees them when its event loop runs. Nothing
+// on other platforms.
+void clickAt(QPoint screenPoint, unsigned int button = 1);
 void clickOn(const QWidget &widget);
 // Two left clicks at once at a point of the screen: a double click.
 void doubleClickAt(QPoint screenPoint);
@@ -44,6 +45,9 @@ void pressKey(unsigned long keysym);
 void pressChord(std::initializer_list<unsigned long> keysyms);
 // Where the X server has the middle of the widget on the screen.
 std::optional<QPoint> screenPointOf(const QWidget &widget);
+// Where it has the logical pixel of the widget: the middle of the pixel's device block, which Qt
+// maps back to that pixel at any device pixel ratio.
+std::optional<QPoint> screenPointOf(const QWidget &widget, QPoint pixel);
 // Whether window (its frame) is the window on top at that point of the screen.
 bool isOnTopAt(const QWidget &window, QPoint screenPoint);
 
@@ -101,6 +105,10 @@ int managedWindowCount();
 // Where the X server has the top-left corner of the window's frame: the client area's corner on
 // the root window minus the frame extents the window manager announced (_NET_FRAME_EXTENTS).
 std::optional<QPoint> framePosition(const QWidget &window);
+// The middle of the frame's lower edge, below the client area, where a click is one on the frame
+// (which raises the window, and reaches nothing of the program); nothing where the window manager
+// announced no lower edge.
+std::optional<QPoint> frameLowerEdgeOf(const QWidget &window);
 
 // Whether the X server shows the window: mapped and viewable (a minimized, that is iconified,
 // or hidden window is not).
