@@ -2,6 +2,7 @@
 
 #include "drawing/device_pixels.h"
 #include "drawing/reading_point.h"
+#include "drawing/window_manager_answer.h"
 #include "drawing/x11_hints.h"
 #include "placement/frame_place.h"
 #include "ui_drawing_window.h"
@@ -12,6 +13,8 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QShowEvent>
+
+#include <chrono>
 
 namespace {
 
@@ -24,6 +27,14 @@ constexpr Qt::WindowFlags drawingWindowFlags = Qt::Window | Qt::WindowTitleHint
 
 } // namespace
 
+namespace {
+
+// How long a plot waits for the window manager's answer at most: far longer than a window manager
+// takes (milliseconds), short enough that a stopped one does not hold up the program noticeably.
+constexpr std::chrono::milliseconds answerBudget {250};
+
+} // namespace
+
 class TForm2::Host final : public kurvalon::PictureHost
 {
 public:
@@ -32,7 +43,12 @@ public:
     {
     }
 
-    QSize clientSize() const override { return window.size(); }
+    QSize clientSize() const override
+    {
+        if (window.asked)
+            return window.asked->size();
+        return window.heldSize.value_or(window.size());
+    }
     qreal deviceRatio() const override { return window.devicePixelRatioF(); }
     QColor buttonFace() const override
     {
@@ -41,29 +57,41 @@ public:
     }
     void resizeClient(QSize size) override
     {
-        window.showNormalState();
-        window.resize(size);
-        // Qt asks for the client area's place with the size again, rounded as on a move.
-        if (window.place->frameKnown())
-            kurvalon::x11::placeFrameExactly(window, window.place->position());
+        window.asked = QRect(framePosition(), size);
+        if (!window.inPreset)
+            window.sendGeometry();
     }
-    QPoint framePosition() const override { return window.place->position(); }
+    QPoint framePosition() const override
+    {
+        return window.asked ? window.asked->topLeft() : window.place->position();
+    }
     void placeFrame(QPoint corner) override
     {
-        window.showNormalState();
-        window.place->move(corner);
-        // Right after a maximized state the announced frame is the maximized one: Qt's move,
-        // with the frame of the normal state, is the nearest there.
-        if (window.place->frameKnown())
-            kurvalon::x11::placeFrameExactly(window, corner);
+        window.asked = QRect(corner, clientSize());
+        if (!window.inPreset)
+            window.sendGeometry();
+    }
+    void beginGeometry() override { window.inPreset = true; }
+    void endGeometry() override
+    {
+        window.inPreset = false;
+        window.sendGeometry();
+        window.awaitWindowManager();
     }
     void bringToFront() override
     {
+        window.sendGeometry();
         // A minimized window is restored, or the plot drawn next would stay out of sight.
         if (window.isMinimized())
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        const bool mapping = !window.isVisible();
         window.show();
         window.raise();
+        if (mapping) {
+            // The window manager may give the window another size than asked for when it maps it.
+            window.answer->mappingAsked();
+            window.awaitWindowManager();
+        }
         // Activated once the command is done (activateAfterPlot): a screen reader speaks the
         // window's description on its activation, and by then it tells the new picture.
         window.activationDue = true;
@@ -81,6 +109,7 @@ TForm2::TForm2(QWidget *parent)
     , drawing(*host)
     , place(new FramePlace(*this))
     , readingPoint(new ReadingPoint(*this))
+    , answer(std::make_unique<WindowManagerAnswer>(*this))
 {
     Ui::TForm2 ui;
     ui.setupUi(this);
@@ -99,7 +128,7 @@ TForm2::TForm2(QWidget *parent)
 
 TForm2::~TForm2() = default;
 
-void TForm2::showNormalState()
+bool TForm2::showNormalState()
 {
     // The presets give the size and place of the normal state: a window that the user maximized
     // (or a window manager made full-screen) leaves that state first, and keeps its minimized
@@ -109,6 +138,33 @@ void TForm2::showNormalState()
     if (leaving)
         setWindowState(windowState() & ~sized);
     place->forgetWindowState(leaving);
+    return leaving;
+}
+
+void TForm2::sendGeometry()
+{
+    if (!asked)
+        return;
+    const QRect wanted = *asked;
+    asked.reset();
+    const bool leaving = showNormalState();
+    const QRect fit = place->fitted(wanted.topLeft(), wanted.size());
+    const QSize before = size();
+    place->place(fit.topLeft(), fit.size());
+    // Qt asks for the client area's place rounded to logical pixels; at a fractional scale the
+    // frame's corner follows exactly, in the X server's pixels.
+    if (place->frameKnown())
+        kurvalon::x11::placeFrameExactly(*this, fit.topLeft());
+    if (isVisible())
+        answer->sizeAsked(fit.size(), before, leaving);
+}
+
+void TForm2::awaitWindowManager()
+{
+    heldSize = size();
+    answer->wait(answerBudget);
+    heldSize.reset();
+    drawing.adoptClientSize();
 }
 
 void TForm2::activateAfterPlot()

@@ -27,8 +27,8 @@ void setExposedAreaColour(QWidget &window, const QColor &colour);
 // the frame's corner plus the frame's size in logical pixels, rounded, and the frame lands a pixel
 // beside the corner the program asked for. This asks the X server for the client area where the
 // frame's corner, in the X server's pixels as Qt places a new window, plus the frame the window
-// manager announces (_NET_FRAME_EXTENTS) puts it. Nothing at a whole scale factor, where Qt is
-// exact, or for a hidden window.
+// manager announces (_NET_FRAME_EXTENTS) puts it, with WM_NORMAL_HINTS saying so (Static
+// gravity). Nothing at a whole scale factor, where Qt is exact, or for a hidden window.
 void placeFrameExactly(QWidget &window, QPoint corner);
 
 } // namespace kurvalon::x11

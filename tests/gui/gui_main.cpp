@@ -21,6 +21,11 @@ int main(int argc, char *argv[])
         std::puts("no Wayland display (WAYLAND_DISPLAY is empty): skipped");
         return 77;
     }
+    // The offscreen platform's screen is that of the real X server runs, 1280 x 1024: the
+    // windows keep to the screen, and Qt's own offscreen screen is smaller than the full-screen
+    // preset.
+    if (platform == QLatin1String("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KURVALON_OFFSCREEN_SCREEN);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
