@@ -178,8 +178,10 @@ void TForm2::activateAfterPlot()
 
 void TForm2::describe(const kurvalon::DrawingRecord &shown)
 {
-    // Qt announces every call as a change (DescriptionChanged), so only a new text is set.
-    const QString text = QString::fromStdString(shown.text());
+    // What the picture shows, then the key back to the main window (app/window_switch.h). Qt
+    // announces every call as a change (DescriptionChanged), so only a new text is set.
+    const QString text = QString::fromStdString(shown.text()) + QStringLiteral(". ")
+        + property("switchKeyHint").toString();
     if (text != accessibleDescription())
         setAccessibleDescription(text);
     readingPoint->restart(shown.reading());

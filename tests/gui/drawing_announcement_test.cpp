@@ -77,16 +77,18 @@ TEST_F(DrawingAnnouncement, EachPlotAnnouncesTheWindowWithWhatItNowShows)
         const char *button;
         std::string description;
     };
-    // x^2 - 1 at faktor 50, then its derivative 2x over it: the window stays open in between.
+    // x^2 - 1 at faktor 50, then its derivative 2x over it: the window stays open in between. The
+    // key back to the main window follows what the picture shows.
     const std::vector<Step> steps = {
         {"Button1",
          "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1. 1 Einheit = "
          "50 Pixel, "
-         "sichtbar von x = -6,02 bis 5,86"},
+         "sichtbar von x = -6,02 bis 5,86. F6 wechselt zum Hauptfenster."},
         {"Button4",
          "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1. f Strich, "
          "rot: Nullstelle bei "
-         "x = 0. 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis 5,86"},
+         "x = 0. 1 Einheit = 50 Pixel, sichtbar von x = -6,02 bis 5,86. F6 wechselt zum "
+         "Hauptfenster."},
     };
     ActivationListener listener(form2());
     setFields({"0", "0", "0", "1", "0", "-1", "50"});

@@ -451,6 +451,74 @@ std::optional<QPoint> framePosition(const QWidget &window)
     return QPoint(x, y);
 }
 
+namespace {
+
+// The window's size on the X server, and its border.
+std::optional<QSize> sizeOf(Display *dpy, Window window)
+{
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!XGetGeometry(dpy, window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+} // namespace
+
+std::optional<QRect> frameRect(const QWidget &window)
+{
+    Display *dpy = display();
+    const std::optional<QPoint> corner = framePosition(window);
+    if (!dpy || !corner)
+        return std::nullopt;
+    const auto id = static_cast<Window>(window.winId());
+    const std::optional<QSize> client = sizeOf(dpy, id);
+    if (!client)
+        return std::nullopt;
+    QSize size = *client;
+    // left, right, top, bottom
+    const std::vector<unsigned long> extents = longsOf(dpy, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() == 4)
+        size += QSize(static_cast<int>(extents[0] + extents[1]),
+                      static_cast<int>(extents[2] + extents[3]));
+    return QRect(*corner, size);
+}
+
+std::optional<QRect> screenRectOf(const QWidget &widget)
+{
+    Display *dpy = display();
+    const QWidget *window = widget.window();
+    if (!dpy || !window->windowHandle())
+        return std::nullopt;
+    XSync(dpy, False);
+    const qreal ratio = window->devicePixelRatioF();
+    const QRect inWindow(widget.mapTo(window, QPoint(0, 0)), widget.size());
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(dpy, static_cast<Window>(window->winId()), rootOf(dpy),
+                               qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio), &x, &y,
+                               &child))
+        return std::nullopt;
+    return QRect(x, y, qRound(inWindow.width() * ratio), qRound(inWindow.height() * ratio));
+}
+
+std::optional<QRect> screenRect()
+{
+    Display *dpy = display();
+    if (!dpy)
+        return std::nullopt;
+    const std::optional<QSize> size = sizeOf(dpy, rootOf(dpy));
+    if (!size)
+        return std::nullopt;
+    return QRect(QPoint(0, 0), *size);
+}
+
 bool isFramed(const QWidget &window)
 {
     Display *dpy = display();

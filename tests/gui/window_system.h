@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -101,6 +102,14 @@ int managedWindowCount();
 // Where the X server has the top-left corner of the window's frame: the client area's corner on
 // the root window minus the frame extents the window manager announced (_NET_FRAME_EXTENTS).
 std::optional<QPoint> framePosition(const QWidget &window);
+
+// Where the X server has the window's frame: its top-left corner as framePosition gives it, and
+// the client area's size plus the frame extents, in the X server's pixels.
+std::optional<QRect> frameRect(const QWidget &window);
+// Where the X server has the widget on the screen, in its pixels.
+std::optional<QRect> screenRectOf(const QWidget &widget);
+// The screen in the X server's pixels: the root window's geometry.
+std::optional<QRect> screenRect();
 
 // Whether the X server shows the window: mapped and viewable (a minimized, that is iconified,
 // or hidden window is not).
