@@ -2,9 +2,9 @@
 
 #include "drawing/device_pixels.h"
 #include "drawing/reading_point.h"
-#include "drawing/window_manager_answer.h"
 #include "drawing/x11_hints.h"
 #include "placement/frame_place.h"
+#include "placement/window_manager_answer.h"
 #include "ui_drawing_window.h"
 
 #include <QAction>
@@ -47,7 +47,7 @@ public:
     {
         if (window.asked)
             return window.asked->size();
-        return window.heldSize.value_or(window.size());
+        return window.answeredSize.value_or(window.size());
     }
     qreal deviceRatio() const override { return window.devicePixelRatioF(); }
     QColor buttonFace() const override
@@ -85,6 +85,8 @@ public:
         if (window.isMinimized())
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         const bool mapping = !window.isVisible();
+        if (mapping)
+            window.answer->beforeRequest();
         window.show();
         window.raise();
         if (mapping) {
@@ -150,6 +152,8 @@ void TForm2::sendGeometry()
     const bool leaving = showNormalState();
     const QRect fit = place->fitted(wanted.topLeft(), wanted.size());
     const QSize before = size();
+    answeredSize.reset();
+    answer->beforeRequest();
     place->place(fit.topLeft(), fit.size());
     // Qt asks for the client area's place rounded to logical pixels; at a fractional scale the
     // frame's corner follows exactly, in the X server's pixels.
@@ -161,9 +165,10 @@ void TForm2::sendGeometry()
 
 void TForm2::awaitWindowManager()
 {
-    heldSize = size();
-    answer->wait(answerBudget);
-    heldSize.reset();
+    // Qt hears of the size given with its own events, after the command.
+    answeredSize = answer->wait(answerBudget);
+    if (answeredSize == size())
+        answeredSize.reset();
     drawing.adoptClientSize();
 }
 
@@ -205,6 +210,9 @@ void TForm2::paintEvent(QPaintEvent *event)
 void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The window system's word on the size: Qt has it now.
+    if (event->spontaneous())
+        answeredSize.reset();
     drawing.adoptClientSize();
 }
 

@@ -62,8 +62,8 @@ private:
     // Asks the window system for the frame's corner and client size asked for since the last
     // call, fitted to the screen, and waits for a shown window's answer.
     void sendGeometry();
-    // Waits, bounded, for the window manager's answer to what was asked of it; the picture keeps
-    // the size asked for meanwhile and then takes the one the window got.
+    // Waits, bounded, for the window manager's answer to what was asked of it; the picture then
+    // takes the client size the window got.
     void awaitWindowManager();
     // The accessible description: what a screen reader says the window shows.
     void describe(const kurvalon::DrawingRecord &shown);
@@ -78,6 +78,6 @@ private:
     // The frame's corner and client size asked for and not yet sent (a preset in progress).
     std::optional<QRect> asked;
     bool inPreset = false;
-    // The client size the picture keeps while the window manager's answer is awaited.
-    std::optional<QSize> heldSize;
+    // The client size the window manager gave, until Qt hears of it.
+    std::optional<QSize> answeredSize;
 };

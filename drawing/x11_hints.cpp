@@ -160,7 +160,7 @@ void placeFrameExactly(QWidget &window, QPoint corner)
 {
     xcb_connection_t *xcb = connection();
     const qreal scale = window.devicePixelRatioF();
-    if (!xcb || !window.isWindow() || !window.isVisible() || scale == std::floor(scale))
+    if (!xcb || !window.isWindow() || !window.isVisible() || scale == 1.0)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const PropertyReply reply

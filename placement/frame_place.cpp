@@ -1,6 +1,7 @@
 #include "placement/frame_place.h"
 
 #include "placement/screen_fit.h"
+#include "placement/window_manager_answer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -28,14 +30,24 @@ QSize grown(QSize size, const QMargins &margins)
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
+// More than any window manager's frame (a title bar at scale 2): a client area that lies this far
+// inside the screen's area fits with whatever frame it gets.
+const QMargins largestFrame(16, 64, 16, 16);
+
+// How long the window's first showing waits for the window manager's estimate of its frame.
+constexpr std::chrono::milliseconds extentsBudget {100};
+
 } // namespace
 
 FramePlace::FramePlace(QWidget &window)
     : QObject(&window)
     , window(window)
+    , answer(std::make_unique<WindowManagerAnswer>(window))
 {
     window.installEventFilter(this);
 }
+
+FramePlace::~FramePlace() = default;
 
 void FramePlace::place(QPoint place, QSize clientSize)
 {
@@ -87,9 +99,8 @@ std::optional<QMargins> FramePlace::frameMargins() const
     return std::nullopt;
 }
 
-QRect FramePlace::fitted(QPoint place, QSize clientSize) const
+QRect FramePlace::fittedWith(QPoint place, QSize clientSize, const QMargins &margins) const
 {
-    const QMargins margins = frameMargins().value_or(QMargins());
     const QRect frame(place, grown(clientSize, margins));
     const QRect fit = kurvalon::placement::fitInto(
         frame, kurvalon::placement::availableArea(window, frame.center()));
@@ -97,6 +108,22 @@ QRect FramePlace::fitted(QPoint place, QSize clientSize) const
         return QRect(place, clientSize);
     const QSize client = fit.size().shrunkBy(margins);
     return QRect(fit.topLeft(), client.expandedTo(QSize(1, 1)));
+}
+
+QRect FramePlace::fitted(QPoint place, QSize clientSize) const
+{
+    return fittedWith(place, clientSize, frameMargins().value_or(QMargins()));
+}
+
+QRect FramePlace::fittedForShowing(QPoint place, QSize clientSize)
+{
+    if (const std::optional<QMargins> margins = frameMargins())
+        return fittedWith(place, clientSize, *margins);
+    // Far enough inside, whatever the frame: nothing to ask (the usual case, a large screen).
+    const QRect roomy = fittedWith(place, clientSize, largestFrame);
+    if (roomy == QRect(place, clientSize))
+        return roomy;
+    return fittedWith(place, clientSize, answer->frameExtents(extentsBudget).value_or(QMargins()));
 }
 
 void FramePlace::placeHidden(QPoint place, QSize clientSize)
@@ -120,15 +147,8 @@ bool FramePlace::eventFilter(QObject *watched, QEvent *event)
         if (event->spontaneous())
             leftSizedState = false;
         if (!leftSizedState && window.isVisible() && window.windowState() == Qt::WindowNoState) {
-            if (const std::optional<QMargins> margins = marginsOf(window)) {
+            if (const std::optional<QMargins> margins = marginsOf(window))
                 normalMargins = margins;
-                if (fitDue && event->spontaneous()) {
-                    fitDue = false;
-                    const QRect fit = fitted(window.pos(), window.size());
-                    if (fit != QRect(window.pos(), window.size()))
-                        place(fit.topLeft(), fit.size());
-                }
-            }
         }
     }
     if (event->spontaneous())
@@ -137,7 +157,6 @@ bool FramePlace::eventFilter(QObject *watched, QEvent *event)
         // Qt's idea of the frame is still right at this moment; the window manager's answer to
         // the hiding comes later.
         leftSizedState = false;
-        fitDue = false;
         corner = window.pos();
         state = window.windowState() & ~Qt::WindowMinimized;
     } else if (event->type() == QEvent::Show && window.windowHandle()) {
@@ -147,12 +166,11 @@ bool FramePlace::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
         const QPoint from = corner.value_or(window.pos());
-        const QRect fit = fitted(from, window.size());
+        const QRect fit = fittedForShowing(from, window.size());
         // A window shown for the first time at its designed place that fits keeps Qt's own
         // request, which names the frame's corner already.
         if (corner || fit != QRect(from, window.size()))
             placeHidden(fit.topLeft(), fit.size());
-        fitDue = !frameMargins();
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -22,13 +23,16 @@ class QWidget;
 // Each showing keeps the window inside the available area of its screen (the work area without
 // panels): a place and size that fit stay exactly as they are; otherwise the frame moves into the
 // area, keeping its size, and shrinks only where it is larger than the area. Where the frame that
-// the window manager draws is not known yet (the program's first window), it is checked again
-// once the window manager has framed the window.
+// the window manager draws is not known yet (the program's first window) and the window comes
+// near the area's edge, the window manager is asked for it before the window is mapped.
+class WindowManagerAnswer;
+
 class FramePlace : public QObject
 {
 public:
     // Watches window, which owns it.
     explicit FramePlace(QWidget &window);
+    ~FramePlace() override;
 
     // Moves the frame's top-left corner to this screen point and gives the client area this size,
     // whether the window is shown or hidden; a shown window asks the window system once.
@@ -57,6 +61,11 @@ private:
     // last drew it, else that of another framed window of the program (the same window manager
     // draws the same frame), else none known.
     std::optional<QMargins> frameMargins() const;
+    // The same with margins given.
+    QRect fittedWith(QPoint corner, QSize clientSize, const QMargins &margins) const;
+    // Where a hidden window is to be shown: fitted with the frame known, or else asked of the
+    // window manager where the client area alone comes near the area's edge.
+    QRect fittedForShowing(QPoint corner, QSize clientSize);
     // Places a hidden window's frame for its mapping.
     void placeHidden(QPoint corner, QSize clientSize);
 
@@ -69,6 +78,5 @@ private:
     // leaving that state.
     std::optional<QMargins> normalMargins;
     bool leftSizedState = false;
-    // Shown with a guess of its frame: the fit is checked once the window manager has framed it.
-    bool fitDue = false;
+    std::unique_ptr<WindowManagerAnswer> answer;
 };

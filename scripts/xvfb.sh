@@ -7,8 +7,9 @@
 # The caller kills $xvfb_pid.
 start_xvfb() {
     local work=$1 size=${2:-1280x1024} dpi=${3:-}
-    # -displayfd lets Xvfb pick a free display number and tell it once it accepts connections.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" ${dpi:+-dpi "$dpi"} -nolisten tcp \
+    # -displayfd lets Xvfb pick a free display number and tell it once it accepts connections;
+    # -noreset keeps the root window's resources when the last client goes.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" ${dpi:+-dpi "$dpi"} -nolisten tcp -noreset \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 200); do
@@ -23,7 +24,7 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$work/display")"
     export QT_QPA_PLATFORM=xcb
     if [ -n "$dpi" ]; then
-        xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
     fi
     mkdir -p -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"
