@@ -489,6 +489,15 @@ std::optional<QRect> frameRect(const QWidget &window)
     return QRect(*corner, size);
 }
 
+std::optional<QSize> clientSize(const QWidget &window)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return std::nullopt;
+    XSync(dpy, False);
+    return sizeOf(dpy, static_cast<Window>(window.winId()));
+}
+
 std::optional<QRect> screenRectOf(const QWidget &widget)
 {
     Display *dpy = display();
