@@ -192,16 +192,19 @@ void movePointerTo(QPoint screenPoint)
     XSync(dpy, False);
 }
 
-std::optional<QPoint> screenPointOf(const QWidget &widget)
+namespace {
+
+// Where the X server has this point of the widget on the screen, in its pixels.
+std::optional<QPoint> onScreen(const QWidget &widget, QPoint inWidget)
 {
     Display *dpy = display();
     const QWidget *window = widget.window();
     if (!dpy || !window->windowHandle())
         return std::nullopt;
     XSync(dpy, False);
-    // From the widget's middle in the window's client area, in device pixels.
+    // From the point in the window's client area, in device pixels.
     const qreal ratio = window->devicePixelRatioF();
-    const QPoint inWindow = widget.mapTo(window, widget.rect().center());
+    const QPoint inWindow = widget.mapTo(window, inWidget);
     int x = 0;
     int y = 0;
     Window child = None;
@@ -210,6 +213,13 @@ std::optional<QPoint> screenPointOf(const QWidget &widget)
                                &child))
         return std::nullopt;
     return QPoint(x, y);
+}
+
+} // namespace
+
+std::optional<QPoint> screenPointOf(const QWidget &widget)
+{
+    return onScreen(widget, widget.rect().center());
 }
 
 namespace {
@@ -453,7 +463,7 @@ std::optional<QPoint> framePosition(const QWidget &window)
 
 namespace {
 
-// The window's size on the X server, and its border.
+// The window's size on the X server.
 std::optional<QSize> sizeOf(Display *dpy, Window window)
 {
     Window root = None;
@@ -500,21 +510,11 @@ std::optional<QSize> clientSize(const QWidget &window)
 
 std::optional<QRect> screenRectOf(const QWidget &widget)
 {
-    Display *dpy = display();
-    const QWidget *window = widget.window();
-    if (!dpy || !window->windowHandle())
+    const std::optional<QPoint> corner = onScreen(widget, QPoint(0, 0));
+    if (!corner)
         return std::nullopt;
-    XSync(dpy, False);
-    const qreal ratio = window->devicePixelRatioF();
-    const QRect inWindow(widget.mapTo(window, QPoint(0, 0)), widget.size());
-    int x = 0;
-    int y = 0;
-    Window child = None;
-    if (!XTranslateCoordinates(dpy, static_cast<Window>(window->winId()), rootOf(dpy),
-                               qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio), &x, &y,
-                               &child))
-        return std::nullopt;
-    return QRect(x, y, qRound(inWindow.width() * ratio), qRound(inWindow.height() * ratio));
+    const qreal ratio = widget.window()->devicePixelRatioF();
+    return QRect(*corner, QSize(qRound(widget.width() * ratio), qRound(widget.height() * ratio)));
 }
 
 std::optional<QRect> screenRect()
@@ -578,16 +578,9 @@ QImage grownBeforePainting(const QWidget &window, QSize size)
     // No event loop turn here: the program gets no expose event to paint on.
     for (int attempt = 0; attempt < 200; ++attempt) {
         XSync(dpy, False);
-        Window root = None;
-        int x = 0;
-        int y = 0;
-        unsigned int width = 0;
-        unsigned int height = 0;
-        unsigned int border = 0;
-        unsigned int depth = 0;
-        XGetGeometry(dpy, id, &root, &x, &y, &width, &height, &border, &depth);
-        if (QSize(static_cast<int>(width), static_cast<int>(height)) == size) {
-            XImage *shown = XGetImage(dpy, id, 0, 0, width, height, AllPlanes, ZPixmap);
+        if (sizeOf(dpy, id) == size) {
+            XImage *shown = XGetImage(dpy, id, 0, 0, static_cast<unsigned>(size.width()),
+                                      static_cast<unsigned>(size.height()), AllPlanes, ZPixmap);
             if (!shown)
                 return {};
             QImage image(size, QImage::Format_RGB32);
