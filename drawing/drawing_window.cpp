@@ -25,10 +25,6 @@ namespace {
 constexpr Qt::WindowFlags drawingWindowFlags = Qt::Window | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
-} // namespace
-
-namespace {
-
 // How long a plot waits for the window manager's answer at most: far longer than a window manager
 // takes (milliseconds), short enough that a stopped one does not hold up the program noticeably.
 constexpr std::chrono::milliseconds answerBudget {250};

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <chrono>
 
 namespace {
