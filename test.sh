@@ -28,6 +28,9 @@ ctest --preset default -j"$(nproc)"
 echo "== GUI tests on a real X server with a window manager (Xvfb, openbox)"
 tests/gui/run_on_x11.sh build
 
+echo "== the windows on small screens, at high densities and under other window managers"
+tests/gui/run_fit_checks.sh build
+
 echo "== the drawing window's reading point on the AT-SPI bus, then with Orca (Xvfb, openbox)"
 tests/atspi/run_atspi.sh build
 

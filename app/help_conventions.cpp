@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -44,6 +45,9 @@ bool HelpConventions::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *widget = static_cast<QWidget *>(watched);
     if (event->type() == QEvent::ToolTip) {
+        // A label shows nothing, rather than its window's tooltip (the main window's, on F6).
+        if (qobject_cast<QLabel *>(widget) && widget->toolTip().isEmpty())
+            return true;
         const bool control
             = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget);
         if (!control || !widget->toolTip().isEmpty() || widget->accessibleDescription().isEmpty())

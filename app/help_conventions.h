@@ -8,7 +8,8 @@ namespace kurvalon {
 
 // Help where a desktop user looks for it, for every window of the program:
 // - a button or field shows its accessible description as its tooltip (the one German text that
-//   also tells a screen reader what the control does), unless it has a tooltip of its own;
+//   also tells a screen reader what the control does), unless it has a tooltip of its own; a
+//   label shows none, its window's neither;
 // - Shift+F10 opens the context menu of the focused control, or of the window where none has the
 //   focus, as the menu key does: the convention that GTK and KDE programs follow.
 class HelpConventions : public QObject

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class QWidget;
@@ -10,6 +11,10 @@ class QWidget;
 // it follows the main window's state changes, from its frame's button, a task list or a key of
 // the window manager alike. A drawing window that the user minimized alone stays minimized; the
 // next plot brings it back.
+//
+// The user restored the program's entry, the main window's: once the drawing window is back on
+// the screen, which makes a window manager put it in front and give it the focus, the main window
+// comes in front of it again, active, with the focus where it was.
 class MinimizedTogether : public QObject
 {
 public:
@@ -20,8 +25,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void restoreDrawingWindow();
+
     QWidget &mainWindow;
     QWidget &drawingWindow;
     // The drawing window was minimized with the main window, and is to come back with it.
     bool takenAlong = false;
+    // The drawing window is coming back: the main window goes in front once it is exposed, if
+    // that happens soon (not at a later plot that shows it).
+    QElapsedTimer restoring;
 };

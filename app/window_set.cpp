@@ -3,6 +3,7 @@
 #include "about/about_window.h"
 #include "app/main_window.h"
 #include "app/minimized_together.h"
+#include "app/window_switch.h"
 #include "drawing/drawing_window.h"
 
 WindowSet::WindowSet(UrlOpener &opener)
@@ -10,6 +11,7 @@ WindowSet::WindowSet(UrlOpener &opener)
     , drawingWindow(std::make_unique<TForm2>())
     , aboutWindow(std::make_unique<TForm3>(*mainWindow, opener))
     , minimizedTogether(std::make_unique<MinimizedTogether>(*mainWindow, *drawingWindow))
+    , windowSwitch(std::make_unique<WindowSwitch>(*mainWindow, *drawingWindow))
 {
     mainWindow->setCompanions(*drawingWindow, *aboutWindow);
 }

@@ -7,11 +7,13 @@ class TForm1;
 class TForm2;
 class TForm3;
 class UrlOpener;
+class WindowSwitch;
 
 // The program's three windows, alive for the whole run: created in the order Form1 (main),
 // Form2 (drawing), Form3 (About), all hidden. Commands reach the others through it. All three
 // are top-level windows of the application, none transient for another, so that they stack
-// freely; the main window's task-list entry is the program's one.
+// freely; the main window's task-list entry is the program's one, and F6 moves between the main
+// and the drawing window.
 class WindowSet
 {
 public:
@@ -29,4 +31,5 @@ private:
     std::unique_ptr<TForm2> drawingWindow;
     std::unique_ptr<TForm3> aboutWindow;
     std::unique_ptr<MinimizedTogether> minimizedTogether;
+    std::unique_ptr<WindowSwitch> windowSwitch;
 };

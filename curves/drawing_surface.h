@@ -54,6 +54,12 @@ public:
     // Move the frame's top-left corner to the screen point at once.
     virtual void setLeft(std::int32_t left) = 0;
     virtual void setTop(std::int32_t top) = 0;
+    // The steps of a geometry preset come between these two calls. A window that a window manager
+    // places may ask for the preset's place and size as one change when it ends, so that no size
+    // between the old and the new one reaches the window manager; each step still reads as done
+    // at once.
+    virtual void beginPreset() { }
+    virtual void endPreset() { }
 
     // The outer size, frame and caption bar included, after any limit the window system put on
     // the last geometry change.

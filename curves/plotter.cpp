@@ -80,18 +80,22 @@ TColor curveColor(CurveKind kind)
 
 void applyNormalPreset(DrawingSurface &surface)
 {
+    surface.beginPreset();
     surface.setClientHeight(364);
     surface.setClientWidth(595);
     surface.setLeft(193);
     surface.setTop(349);
+    surface.endPreset();
 }
 
 void applyFullScreenPreset(DrawingSurface &surface)
 {
+    surface.beginPreset();
     surface.setLeft(0);
     surface.setTop(0);
     surface.setClientHeight(768);
     surface.setClientWidth(1024);
+    surface.endPreset();
 }
 
 void drawAxes(DrawingSurface &surface)

@@ -52,6 +52,18 @@ void DrawingPicture::setTop(std::int32_t top)
     host.placeFrame(QPoint(host.framePosition().x(), top));
 }
 
+void DrawingPicture::beginPreset()
+{
+    host.beginGeometry();
+}
+
+void DrawingPicture::endPreset()
+{
+    host.endGeometry();
+    // The window may have given the preset another size than the one its steps asked for.
+    adoptClientSize();
+}
+
 std::int32_t DrawingPicture::outerWidth() const
 {
     return host.clientSize().width() + frameAcross;

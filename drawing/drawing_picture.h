@@ -37,6 +37,8 @@ public:
     void setClientWidth(std::int32_t width) override;
     void setLeft(std::int32_t left) override;
     void setTop(std::int32_t top) override;
+    void beginPreset() override;
+    void endPreset() override;
     std::int32_t outerWidth() const override;
     std::int32_t outerHeight() const override;
     void show() override;

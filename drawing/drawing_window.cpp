@@ -7,6 +7,7 @@
 #include "drawing/reading_sound.h"
 #include "drawing/x11_hints.h"
 #include "placement/frame_place.h"
+#include "placement/window_manager_answer.h"
 #include "ui_drawing_window.h"
 
 #include <QAction>
@@ -17,6 +18,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <chrono>
+
 namespace {
 
 // A plain top-level window, transient for no other: a window manager keeps a transient window
@@ -25,6 +28,10 @@ namespace {
 // The frame of a main window: caption, system menu, minimize, maximize and close boxes.
 constexpr Qt::WindowFlags drawingWindowFlags = Qt::Window | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// How long a plot waits for the window manager's answer at most: far longer than a window manager
+// takes (milliseconds), short enough that a stopped one does not hold up the program noticeably.
+constexpr std::chrono::milliseconds answerBudget {250};
 
 } // namespace
 
@@ -36,7 +43,12 @@ public:
     {
     }
 
-    QSize clientSize() const override { return window.size(); }
+    QSize clientSize() const override
+    {
+        if (window.asked)
+            return window.asked->size();
+        return window.answeredSize.value_or(window.size());
+    }
     qreal deviceRatio() const override { return window.devicePixelRatioF(); }
     QColor buttonFace() const override
     {
@@ -45,29 +57,43 @@ public:
     }
     void resizeClient(QSize size) override
     {
-        window.showNormalState();
-        window.resize(size);
-        // Qt asks for the client area's place with the size again, rounded as on a move.
-        if (window.place->frameKnown())
-            kurvalon::x11::placeFrameExactly(window, window.place->position());
+        window.asked = QRect(framePosition(), size);
+        if (!window.inPreset)
+            window.sendGeometry();
     }
-    QPoint framePosition() const override { return window.place->position(); }
+    QPoint framePosition() const override
+    {
+        return window.asked ? window.asked->topLeft() : window.place->position();
+    }
     void placeFrame(QPoint corner) override
     {
-        window.showNormalState();
-        window.place->move(corner);
-        // Right after a maximized state the announced frame is the maximized one: Qt's move,
-        // with the frame of the normal state, is the nearest there.
-        if (window.place->frameKnown())
-            kurvalon::x11::placeFrameExactly(window, corner);
+        window.asked = QRect(corner, clientSize());
+        if (!window.inPreset)
+            window.sendGeometry();
+    }
+    void beginGeometry() override { window.inPreset = true; }
+    void endGeometry() override
+    {
+        window.inPreset = false;
+        window.sendGeometry();
+        window.awaitWindowManager();
     }
     void bringToFront() override
     {
+        window.sendGeometry();
         // A minimized window is restored, or the plot drawn next would stay out of sight.
         if (window.isMinimized())
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        const bool mapping = !window.isVisible();
+        if (mapping)
+            window.answer->beforeRequest();
         window.show();
         window.raise();
+        if (mapping) {
+            // The window manager may give the window another size than asked for when it maps it.
+            window.answer->mappingAsked();
+            window.awaitWindowManager();
+        }
         // Activated once the command is done (activateAfterPlot): a screen reader speaks the
         // window's description on its activation, and by then it tells the new picture.
         window.activationDue = true;
@@ -87,6 +113,7 @@ TForm2::TForm2(QWidget *parent)
     , overlay(new ReadingOverlay(*this, drawing))
     , readingPoint(new ReadingPoint(*this, *overlay))
     , readingSound(new ReadingSound(*this, *readingPoint))
+    , answer(std::make_unique<WindowManagerAnswer>(*this))
 {
     Ui::TForm2 ui;
     ui.setupUi(this);
@@ -94,7 +121,9 @@ TForm2::TForm2(QWidget *parent)
     // menu writes the key beside the entry as Qt writes every key, "Strg+C" with Qt's German.
     ui.copyPicture->setShortcuts(QKeySequence::Copy);
     connect(ui.copyPicture, &QAction::triggered, this, [this] { drawing.copyToClipboard(); });
-    setToolTip(QString::fromStdString(kurvalon::keysTooltip()));
+    // The keys in lines, the key back to the main window last.
+    setToolTip(QString::fromStdString(kurvalon::keysTooltip()) + QLatin1Char('\n')
+               + property("switchKeyHint").toString());
     setBackgroundRole(QPalette::Button);
     // paintEvent covers every pixel from the picture, so Qt need neither fill nor repaint what
     // stays.
@@ -106,7 +135,7 @@ TForm2::TForm2(QWidget *parent)
 
 TForm2::~TForm2() = default;
 
-void TForm2::showNormalState()
+bool TForm2::showNormalState()
 {
     // The presets give the size and place of the normal state: a window that the user maximized
     // (or a window manager made full-screen) leaves that state first, and keeps its minimized
@@ -116,6 +145,36 @@ void TForm2::showNormalState()
     if (leaving)
         setWindowState(windowState() & ~sized);
     place->forgetWindowState(leaving);
+    return leaving;
+}
+
+void TForm2::sendGeometry()
+{
+    if (!asked)
+        return;
+    const QRect wanted = *asked;
+    asked.reset();
+    const bool leaving = showNormalState();
+    const QRect fit = place->fitted(wanted.topLeft(), wanted.size());
+    const QSize before = size();
+    answeredSize.reset();
+    answer->beforeRequest();
+    place->place(fit.topLeft(), fit.size());
+    // Qt asks for the client area's place rounded to logical pixels; at a fractional scale the
+    // frame's corner follows exactly, in the X server's pixels.
+    if (place->frameKnown())
+        kurvalon::x11::placeFrameExactly(*this, fit.topLeft());
+    if (isVisible())
+        answer->sizeAsked(fit.size(), before, leaving);
+}
+
+void TForm2::awaitWindowManager()
+{
+    // Qt hears of the size given with its own events, after the command.
+    answeredSize = answer->wait(answerBudget);
+    if (answeredSize == size())
+        answeredSize.reset();
+    drawing.adoptClientSize();
 }
 
 void TForm2::activateAfterPlot()
@@ -129,9 +188,11 @@ void TForm2::activateAfterPlot()
 
 void TForm2::describe(const kurvalon::DrawingRecord &shown)
 {
-    // Qt announces every call as a change (DescriptionChanged), so only a new text is set. The
-    // keys end it, so that a screen reader names them before the first key.
-    const QString text = QString::fromStdString(shown.text() + ". " + kurvalon::keysSentence());
+    // What the picture shows, then the keys, so that a screen reader names them before the first
+    // key, and the key back to the main window (app/window_switch.h). Qt announces every call as
+    // a change (DescriptionChanged), so only a new text is set.
+    const QString text = QString::fromStdString(shown.text() + ". " + kurvalon::keysSentence())
+        + QStringLiteral(". ") + property("switchKeyHint").toString();
     if (text != accessibleDescription())
         setAccessibleDescription(text);
     readingPoint->restart(shown.reading());
@@ -157,6 +218,9 @@ void TForm2::paintEvent(QPaintEvent *event)
 void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The window system's word on the size: Qt has it now.
+    if (event->spontaneous())
+        answeredSize.reset();
     drawing.adoptClientSize();
 }
 

@@ -3,9 +3,11 @@
 #include "drawing/drawing_picture.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 // The drawing window "Zeichenebene". It owns the picture that the plot commands draw on
 // (picture(), the DrawingSurface), paints it 1:1 in device pixels, tells it of every change of
@@ -22,11 +24,17 @@
 // A top-level window of its own, transient for no other window, with no task-list entry of its own
 // (on X11; on Wayland the desktop groups it with the main window by the program's app id). A
 // close request only hides it.
+//
+// A preset's place and size go to the window system as one request, kept within the screen's
+// available area (FramePlace). Under an X11 window manager the window then waits, a quarter of a
+// second at most, for the window manager's answer (WindowManagerAnswer), and the picture takes
+// the client size the window got: the plot is drawn for the window the user sees.
 class FramePlace;
 class QWindow;
 class ReadingOverlay;
 class ReadingPoint;
 class ReadingSound;
+class WindowManagerAnswer;
 
 class TForm2 : public QWidget
 {
@@ -54,8 +62,15 @@ private:
     // The window as the picture sees it (kurvalon::PictureHost).
     class Host;
 
-    // Leaves a maximized or full-screen state, for a preset's size and place.
-    void showNormalState();
+    // Leaves a maximized or full-screen state, for a preset's size and place; whether it was in
+    // one.
+    bool showNormalState();
+    // Asks the window system for the frame's corner and client size asked for since the last
+    // call, fitted to the screen, and waits for a shown window's answer.
+    void sendGeometry();
+    // Waits, bounded, for the window manager's answer to what was asked of it; the picture then
+    // takes the client size the window got.
+    void awaitWindowManager();
     // The accessible description: what a screen reader says the window shows.
     void describe(const kurvalon::DrawingRecord &shown);
 
@@ -69,4 +84,10 @@ private:
     bool activationDue = false;
     // The window handle whose screen changes the picture follows.
     QPointer<QWindow> watchedHandle;
+    std::unique_ptr<WindowManagerAnswer> answer;
+    // The frame's corner and client size asked for and not yet sent (a preset in progress).
+    std::optional<QRect> asked;
+    bool inPreset = false;
+    // The client size the window manager gave, until Qt hears of it.
+    std::optional<QSize> answeredSize;
 };

@@ -26,6 +26,11 @@ public:
     // The frame's top-left corner on the screen, and a move of it there at once.
     virtual QPoint framePosition() const = 0;
     virtual void placeFrame(QPoint corner) = 0;
+    // The resizes and moves between these two calls are one change of geometry, which the window
+    // may ask of the window system as such at the end; clientSize() and framePosition() tell the
+    // geometry asked for meanwhile.
+    virtual void beginGeometry() = 0;
+    virtual void endGeometry() = 0;
     // Makes the window visible (restored if minimized), in front and active. A window that was
     // hidden has asked the picture to start empty by the time this returns.
     virtual void bringToFront() = 0;

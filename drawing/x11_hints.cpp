@@ -125,11 +125,42 @@ void setExposedAreaColour(QWidget &window, const QColor &colour)
     xcb_flush(xcb);
 }
 
+namespace {
+
+// The window's WM_NORMAL_HINTS say Static gravity: a position it asks for is that of the client
+// area, not of the frame (ICCCM 4.1.2.3). Qt writes NorthWest while the window's position is the
+// frame's (as when it was first shown at its designed place) and Static once it asks for client
+// areas; a request for the client area under NorthWest would put the frame there instead.
+void announceStaticGravity(xcb_connection_t *xcb, xcb_window_t id)
+{
+    constexpr std::uint32_t hintCount = 18;
+    constexpr std::uint32_t gravityFlag = 1u << 9; // PWinGravity
+    constexpr std::size_t gravityItem = 17;
+    constexpr std::uint32_t staticGravity = 10;
+    std::array<std::uint32_t, hintCount> hints {};
+    const PropertyReply reply
+        = property(xcb, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hintCount);
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_WM_SIZE_HINTS) {
+        const auto count = std::min<std::size_t>(
+            hintCount, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4);
+        const auto *items = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+        std::copy(items, items + count, hints.begin());
+    }
+    if ((hints[0] & gravityFlag) && hints[gravityItem] == staticGravity)
+        return;
+    hints[0] |= gravityFlag;
+    hints[gravityItem] = staticGravity;
+    xcb_change_property(xcb, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, hintCount, hints.data());
+}
+
+} // namespace
+
 void placeFrameExactly(QWidget &window, QPoint corner)
 {
     xcb_connection_t *xcb = connection();
     const qreal scale = window.devicePixelRatioF();
-    if (!xcb || !window.isWindow() || !window.isVisible() || scale == std::floor(scale))
+    if (!xcb || !window.isWindow() || !window.isVisible() || scale == 1.0)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const PropertyReply reply
@@ -140,6 +171,7 @@ void placeFrameExactly(QWidget &window, QPoint corner)
     const auto *extents = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
     const std::int32_t x = qRound(corner.x() * scale) + static_cast<std::int32_t>(extents[0]);
     const std::int32_t y = qRound(corner.y() * scale) + static_cast<std::int32_t>(extents[2]);
+    announceStaticGravity(xcb, id);
     const std::uint32_t values[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
     xcb_configure_window(xcb, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(xcb);

@@ -23,11 +23,12 @@ void askToSkipTaskList(QWidget &window);
 // them (the window grows, or is uncovered): without it they show what Qt's default leaves there.
 void setExposedAreaColour(QWidget &window, const QColor &colour);
 
-// At a fractional scale factor (QT_SCALE_FACTOR=1.5) Qt puts a shown window's client area at
-// the frame's corner plus the frame's size in logical pixels, rounded, and the frame lands a pixel
-// beside the corner the program asked for. This asks the X server for the client area where the
-// frame's corner, in the X server's pixels as Qt places a new window, plus the frame the window
-// manager announces (_NET_FRAME_EXTENTS) puts it. Nothing at a whole scale factor, where Qt is
+// At a scale factor other than 1 (QT_SCALE_FACTOR=1.5, or 2 with a frame of an odd number of
+// pixels) Qt puts a shown window's client area at the frame's corner plus the frame's size in
+// logical pixels, rounded, and the frame lands a pixel beside the corner the program asked for.
+// This asks the X server for the client area where the frame's corner, in the X server's pixels
+// as Qt places a new window, plus the frame the window manager announces (_NET_FRAME_EXTENTS)
+// puts it, with WM_NORMAL_HINTS saying so (Static gravity). Nothing at scale 1, where Qt is
 // exact, or for a hidden window.
 void placeFrameExactly(QWidget &window, QPoint corner);
 

@@ -34,6 +34,9 @@ packages=(
     # a window manager for the GUI tests on the real X server; a Wayland compositor and Qt's
     # Wayland platform for the native Wayland run
     openbox weston qt6-wayland
+    # GNOME's X11 window manager, which follows ICCCM's gravity and keeps windows on the screen,
+    # for the fit checks on small screens and at high densities
+    metacity
     # GNOME's look through Qt, for the dark-theme run of the GUI tests
     qt6-gtk-platformtheme
     # Qt's own texts in German (the package recommends it), and the sources that the German-session

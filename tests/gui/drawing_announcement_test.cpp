@@ -78,11 +78,12 @@ TEST_F(DrawingAnnouncement, EachPlotAnnouncesTheWindowWithWhatItNowShows)
         std::string description;
     };
     // x^2 - 1 at faktor 50, then its derivative 2x over it: the window stays open in between.
-    // The keys end every description, so that they are heard before the first one.
+    // The keys end every description, so that they are heard before the first one, and the key
+    // back to the main window follows them.
     const std::string keys
         = ". Tasten: Pfeil links und rechts, Pos1 und Ende lesen die Kurve, Strg mit Pfeil von "
           "Punkt zu Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören, Escape "
-          "hält ihn an; ein Klick liest die Kurve an der Stelle";
+          "hält ihn an; ein Klick liest die Kurve an der Stelle. F6 wechselt zum Hauptfenster.";
     const std::vector<Step> steps = {
         {"Button1",
          "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1. 1 Einheit = "

@@ -26,6 +26,11 @@ int main(int argc, char *argv[])
     // address where none answers.
     if (qEnvironmentVariableIsEmpty("KURVALON_SOUND_MONITOR"))
         qputenv("PULSE_SERVER", "unix:/nonexistent/kurvalon-tests/no-sound-server");
+    // The offscreen platform's screen is that of the real X server runs, 1280 x 1024: the
+    // windows keep to the screen, and Qt's own offscreen screen is smaller than the full-screen
+    // preset.
+    if (platform == QLatin1String("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KURVALON_OFFSCREEN_SCREEN);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -100,12 +100,16 @@ TEST_F(Help, OnlyButtonsAndFieldsShowTheirDescriptionAndTheDrawingWindowItsKeys)
 
     const QString keys = tooltipOf(form2());
     const QString description = form2().accessibleDescription();
-    const QString lastSentence = description.mid(description.lastIndexOf(QStringLiteral(". ")));
-    EXPECT_EQ(keys.count(QLatin1Char('\n')), 4) << keys.toStdString();
+    // The reading's keys in one sentence, then the key back to the main window.
+    const qsizetype keysAt = description.lastIndexOf(QStringLiteral(". Tasten: "));
+    ASSERT_GE(keysAt, 0) << description.toStdString();
+    const QString lastSentences = description.mid(keysAt);
+    EXPECT_EQ(keys.count(QLatin1Char('\n')), 5) << keys.toStdString();
     for (const char *key : {"Pfeil links und rechts, Pos1 und Ende", "Strg mit Pfeil",
-                            "Pfeil auf und ab", "H: die Kurve als Ton hören", "lick liest"}) {
+                            "Pfeil auf und ab", "H: die Kurve als Ton hören", "lick liest",
+                            "F6 wechselt zum Hauptfenster."}) {
         EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
-        EXPECT_TRUE(lastSentence.contains(QString::fromUtf8(key))) << description.toStdString();
+        EXPECT_TRUE(lastSentences.contains(QString::fromUtf8(key))) << description.toStdString();
     }
 }
 

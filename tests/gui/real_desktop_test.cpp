@@ -125,8 +125,9 @@ TEST_F(RealDesktop, AGrownDrawingWindowShowsItsBackgroundBeforeItsPicture)
                          << imagecheck::hex(background);
 }
 
-// The same frame places at every plot, also at a scale factor (QT_SCALE_FACTOR, run by hand): the
-// presets' logical places, in the X server's pixels.
+// The same frame places at every plot and every showing, also at a scale factor (QT_SCALE_FACTOR,
+// on a screen with room for the presets: tests/gui/run_fit_checks.sh): the presets' logical
+// places, in the X server's pixels.
 TEST_F(RealDesktop, EveryPlotPutsTheFrameAtTheSamePlace)
 {
     requireWindowManager();
@@ -150,6 +151,22 @@ TEST_F(RealDesktop, EveryPlotPutsTheFrameAtTheSamePlace)
     EXPECT_EQ(window_system::framePosition(form1()), atScale(QPoint(224, 92)));
     std::cout << "drawing window frame at scale " << scale << " over five plots: " << places
               << "\n";
+
+    // Both shown again after About hid them: the same frames.
+    click("Button5");
+    window_system::settle();
+    EXPECT_TRUE(userClick(*windows.form3().findChild<QPushButton *>("Button1")));
+    // The X server keeps a hidden window's place until the window manager frames it again.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_system::isViewable(form1()) == true; }));
+    window_system::settle();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window_system::framePosition(form1()) == atScale(QPoint(224, 92)); }));
+    EXPECT_EQ(window_system::framePosition(form1()), atScale(QPoint(224, 92)));
+    window_system::waitForWithdrawals();
+    click("Button1");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window_system::framePosition(form2()) == atScale(QPoint(193, 349)); }));
+    EXPECT_EQ(window_system::framePosition(form2()), atScale(QPoint(193, 349)));
 }
 
 } // namespace

@@ -20,7 +20,10 @@ trap cleanup EXIT
 # The program's sounds go to an address where no sound server answers, never to the user's.
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=kurvalon-test PULSE_SERVER="unix:$runtime/no-sound-server"
 unset DISPLAY QT_QPA_PLATFORM
-weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+# An output as large as the X server runs' screen: the windows keep to the output they are on,
+# and weston's default is smaller than the full-screen preset.
+weston --backend=headless-backend.so --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" \
+    --idle-time=0 \
     >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 200); do

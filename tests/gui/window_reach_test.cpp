@@ -188,6 +188,48 @@ TEST_F(WindowReach, MinimizingTheMainWindowTakesTheDrawingWindowAlongAndBack)
     EXPECT_EQ(taskListAfterwards(), oneEntry);
 }
 
+// The user restores the program's entry, the main window's: the drawing window comes back under
+// it, and the main window is in front and active with the focus where it was.
+TEST_F(WindowReach, RestoringTheProgramBringsTheMainWindowInFrontWithItsFocus)
+{
+    struct Case
+    {
+        const char *name;
+        bool altTab;
+    };
+    for (const Case &row : {Case {"from the task list", false}, Case {"by Alt+Tab", true}}) {
+        SCOPED_TRACE(row.name);
+        click("Button1");
+        click("Button12");
+        ASSERT_TRUE(waitUntilActive(form2()));
+        // The user goes back to the main window and into a field, then minimizes the program.
+        bringInReach(*edit(3));
+        window_system::clickOn(*edit(3));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == edit(3); }));
+        // Where the full-screen drawing window covers the main window.
+        const QPoint point = window_system::screenPointOf(*button("Button1")).value_or(QPoint());
+        window_system::minimizeAsATaskListDoes(form1());
+        ASSERT_TRUE(shownOnScreen(form1(), false));
+        ASSERT_TRUE(shownOnScreen(form2(), false));
+
+        if (row.altTab)
+            window_system::pressChord({XK_Alt_L, XK_Tab});
+        else
+            window_system::activateAsATaskListDoes(form1());
+        EXPECT_TRUE(shownOnScreen(form1(), true));
+        EXPECT_TRUE(shownOnScreen(form2(), true)) << "the drawing window did not come back";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window_system::isOnTopAt(form1(), point); }))
+            << "the drawing window covers the main window";
+        EXPECT_TRUE(waitUntilActive(form1()));
+        // Active for a while, not only until the drawing window takes the focus.
+        window_system::settle();
+        QTest::qWait(150);
+        EXPECT_EQ(QApplication::activeWindow(), &form1());
+        EXPECT_TRUE(window_system::isOnTopAt(form1(), point));
+        EXPECT_EQ(QApplication::focusWidget(), edit(3));
+    }
+}
+
 TEST_F(WindowReach, MinimizingTheDrawingWindowAlonePutsOnlyItAwayUntilTheNextPlot)
 {
     for (const char *next : {"Button4", "Button12"}) {

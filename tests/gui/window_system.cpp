@@ -210,15 +210,20 @@ std::optional<QPoint> onRoot(const QWidget &window, QPoint device)
     return QPoint(x, y);
 }
 
+// Where the X server has this point of the widget on the screen, in its pixels.
+std::optional<QPoint> onScreen(const QWidget &widget, QPoint inWidget)
+{
+    const QWidget *window = widget.window();
+    const qreal ratio = window->devicePixelRatioF();
+    const QPoint inWindow = widget.mapTo(window, inWidget);
+    return onRoot(*window, QPoint(qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio)));
+}
+
 } // namespace
 
 std::optional<QPoint> screenPointOf(const QWidget &widget)
 {
-    // From the widget's middle in the window's client area, in device pixels.
-    const QWidget *window = widget.window();
-    const qreal ratio = window->devicePixelRatioF();
-    const QPoint inWindow = widget.mapTo(window, widget.rect().center());
-    return onRoot(*window, QPoint(qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio)));
+    return onScreen(widget, widget.rect().center());
 }
 
 std::optional<QPoint> screenPointOf(const QWidget &widget, QPoint pixel)
@@ -487,6 +492,73 @@ std::optional<QPoint> frameLowerEdgeOf(const QWidget &window)
     return *below + QPoint(0, static_cast<int>(extents[3] / 2));
 }
 
+namespace {
+
+// The window's size on the X server.
+std::optional<QSize> sizeOf(Display *dpy, Window window)
+{
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!XGetGeometry(dpy, window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+} // namespace
+
+std::optional<QRect> frameRect(const QWidget &window)
+{
+    Display *dpy = display();
+    const std::optional<QPoint> corner = framePosition(window);
+    if (!dpy || !corner)
+        return std::nullopt;
+    const auto id = static_cast<Window>(window.winId());
+    const std::optional<QSize> client = sizeOf(dpy, id);
+    if (!client)
+        return std::nullopt;
+    QSize size = *client;
+    // left, right, top, bottom
+    const std::vector<unsigned long> extents = longsOf(dpy, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() == 4)
+        size += QSize(static_cast<int>(extents[0] + extents[1]),
+                      static_cast<int>(extents[2] + extents[3]));
+    return QRect(*corner, size);
+}
+
+std::optional<QSize> clientSize(const QWidget &window)
+{
+    Display *dpy = display();
+    if (!dpy || !window.windowHandle())
+        return std::nullopt;
+    XSync(dpy, False);
+    return sizeOf(dpy, static_cast<Window>(window.winId()));
+}
+
+std::optional<QRect> screenRectOf(const QWidget &widget)
+{
+    const std::optional<QPoint> corner = onScreen(widget, QPoint(0, 0));
+    if (!corner)
+        return std::nullopt;
+    const qreal ratio = widget.window()->devicePixelRatioF();
+    return QRect(*corner, QSize(qRound(widget.width() * ratio), qRound(widget.height() * ratio)));
+}
+
+std::optional<QRect> screenRect()
+{
+    Display *dpy = display();
+    if (!dpy)
+        return std::nullopt;
+    const std::optional<QSize> size = sizeOf(dpy, rootOf(dpy));
+    if (!size)
+        return std::nullopt;
+    return QRect(QPoint(0, 0), *size);
+}
+
 bool isFramed(const QWidget &window)
 {
     Display *dpy = display();
@@ -537,16 +609,9 @@ QImage grownBeforePainting(const QWidget &window, QSize size)
     // No event loop turn here: the program gets no expose event to paint on.
     for (int attempt = 0; attempt < 200; ++attempt) {
         XSync(dpy, False);
-        Window root = None;
-        int x = 0;
-        int y = 0;
-        unsigned int width = 0;
-        unsigned int height = 0;
-        unsigned int border = 0;
-        unsigned int depth = 0;
-        XGetGeometry(dpy, id, &root, &x, &y, &width, &height, &border, &depth);
-        if (QSize(static_cast<int>(width), static_cast<int>(height)) == size) {
-            XImage *shown = XGetImage(dpy, id, 0, 0, width, height, AllPlanes, ZPixmap);
+        if (sizeOf(dpy, id) == size) {
+            XImage *shown = XGetImage(dpy, id, 0, 0, static_cast<unsigned>(size.width()),
+                                      static_cast<unsigned>(size.height()), AllPlanes, ZPixmap);
             if (!shown)
                 return {};
             QImage image(size, QImage::Format_RGB32);

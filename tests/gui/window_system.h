@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -109,6 +110,16 @@ std::optional<QPoint> framePosition(const QWidget &window);
 // (which raises the window, and reaches nothing of the program); nothing where the window manager
 // announced no lower edge.
 std::optional<QPoint> frameLowerEdgeOf(const QWidget &window);
+
+// Where the X server has the window's frame: its top-left corner as framePosition gives it, and
+// the client area's size plus the frame extents, in the X server's pixels.
+std::optional<QRect> frameRect(const QWidget &window);
+// The size of the window's client area on the X server, in its pixels.
+std::optional<QSize> clientSize(const QWidget &window);
+// Where the X server has the widget on the screen, in its pixels.
+std::optional<QRect> screenRectOf(const QWidget &widget);
+// The screen in the X server's pixels: the root window's geometry.
+std::optional<QRect> screenRect();
 
 // Whether the X server shows the window: mapped and viewable (a minimized, that is iconified,
 // or hidden window is not).

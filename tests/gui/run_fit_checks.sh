@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The windows on the screens and at the densities that the X11 run's large screen at scale 1 does
+# not show, each on an X server and under a window manager of its own, with the user's input
+# through the X server as in the X11 run:
+# - every window inside a screen of 1366 x 768 and every button clickable, at scale 2 and with
+#   large text (Xft.dpi 120), under openbox and metacity (WindowFit);
+# - the same frame at every plot and showing at scale 1.5, under both (RealDesktop.EveryPlot...);
+# - the plot drawn for the client area a window manager gives: smaller than asked for (a test
+#   window manager), or late, openbox and metacity stopped right after the click
+#   (WindowManagerAnswers); restoring the program and F6 under metacity.
+# Usage: tests/gui/run_fit_checks.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/xvfb.sh"
+build=$(cd "$1" && pwd)
+tests="$build/tests/gui_tests"
+
+workdir=""
+extra_wm_pid=""
+cleanup() {
+    [ -n "$extra_wm_pid" ] && kill "$extra_wm_pid" 2>/dev/null || true
+    extra_wm_pid=""
+    [ -n "$workdir" ] && stop_display "$workdir"
+    workdir=""
+    wm_pid=""
+    xvfb_pid=""
+}
+trap cleanup EXIT
+
+# check NAME SIZE DPI SCALE WINDOW_MANAGER FILTER: the tests of FILTER on a screen of SIZE with
+# DPI (or none) at QT_SCALE_FACTOR SCALE, under openbox, metacity or the resizing test window
+# manager.
+check() {
+    local name=$1 size=$2 dpi=$3 scale=$4 wm=$5 filter=$6
+    workdir=$(mktemp -d)
+    start_xvfb "$workdir" "$size" "$dpi"
+    local limit=""
+    if [ "$wm" = resizing ]; then
+        limit=900x600
+        "$build/tests/resizing_window_manager" "$limit" >"$workdir/wm.log" 2>&1 &
+        extra_wm_pid=$!
+        for _ in $(seq 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.05
+        done
+    else
+        start_window_manager "$workdir" "$wm"
+    fi
+    echo "-- $name"
+    local output status=0
+    output=$(QT_SCALE_FACTOR=$scale KURVALON_TEST_WM_PID=${wm_pid:-$extra_wm_pid} \
+        KURVALON_TEST_WM_LIMIT=$limit "$tests" --gtest_filter="$filter" 2>&1) || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "$output"
+        exit 1
+    fi
+    echo "$output" | grep -E '^(screen|FullScreen|asked|drawing window frame)' || true
+    echo "$output" | grep -E '^\[  (PASSED|SKIPPED) ' || true
+    cleanup
+}
+
+small_screen='WindowFit.*'
+check "1366 x 768 at scale 2, openbox" 1366x768 "" 2 openbox "$small_screen"
+check "1366 x 768 at scale 2, metacity" 1366x768 "" 2 metacity "$small_screen"
+check "1366 x 768 with Xft.dpi 120, openbox" 1366x768 120 1 openbox "$small_screen"
+check "1366 x 768 with Xft.dpi 120, metacity" 1366x768 120 1 metacity "$small_screen"
+check "frames at scale 1.5, openbox" 2560x1600 "" 1.5 openbox 'RealDesktop.EveryPlot*'
+check "frames at scale 1.5, metacity" 2560x1600 "" 1.5 metacity 'RealDesktop.EveryPlot*'
+check "a window manager that gives less" 1280x1024 "" 1 resizing 'WindowManagerAnswers.Full*'
+check "openbox stopped after the click" 1280x1024 "" 1 openbox 'WindowManagerAnswers.*'
+check "metacity stopped after the click, restoring, F6" 1280x1024 "" 1 metacity \
+    'WindowManagerAnswers.*:WindowReach.Restoring*:WindowSwitchKey.*'
