@@ -26,7 +26,10 @@ echo "== tests"
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 -LE "x11|wayland"
 
 echo "== GUI tests on a real X server with a window manager (Xvfb, openbox)"
-tests/gui/run_on_x11.sh build
+tests/gui/run_on_x11.sh build openbox
+
+echo "== the window tests under a second window manager, one that follows ICCCM strictly (metacity)"
+tests/gui/run_on_x11.sh build metacity
 
 echo "== the drawing window's reading point on the AT-SPI bus, then with Orca (Xvfb, openbox)"
 tests/atspi/run_atspi.sh build

@@ -248,11 +248,45 @@ bool isOnTopAt(const QWidget &window, QPoint screenPoint)
     return child != None && child == topLevelOf(dpy, static_cast<Window>(window.winId()));
 }
 
+namespace {
+
+// A round trip to the window manager: a request that it answers (_NET_REQUEST_FRAME_EXTENTS, for
+// a window of the test's own that it does not manage), sent once the program's own requests have
+// reached the X server. A window manager reads its events in order, so by its answer it has
+// handled what the program asked before (a raise, an activation, a new geometry), and the X
+// server has what it did about them. Without the round trip a test reads the screen as it was
+// before, and a window manager slower than the test (metacity, or any under load) loses the race.
+void syncWithWindowManager(Display *dpy)
+{
+    static Window probe = None;
+    if (probe == None) {
+        XSetWindowAttributes attributes {};
+        probe = XCreateWindow(dpy, rootOf(dpy), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+                              CopyFromParent, 0, &attributes);
+    }
+    const Atom extents = XInternAtom(dpy, "_NET_FRAME_EXTENTS", False);
+    XDeleteProperty(dpy, probe, extents);
+    sendToWindowManager(dpy, probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    QElapsedTimer waited;
+    waited.start();
+    while (longsOf(dpy, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty()) {
+        if (waited.elapsed() > 2000) {
+            std::cerr << "the window manager did not answer a frame-extents request in 2 s\n";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        XSync(dpy, False);
+    }
+}
+
+} // namespace
+
 void settle()
 {
     Display *dpy = display();
     if (!dpy || !hasWindowManager())
         return;
+    syncWithWindowManager(dpy);
     const auto shownAndFramed = [] {
         for (const QWidget *widget : QApplication::topLevelWidgets())
             if (widget->isVisible() && !widget->isMinimized()
