@@ -337,9 +337,12 @@ void pressChord(std::initializer_list<unsigned long> keysyms)
     for (auto key = keys.rbegin(); key + 1 != keys.rend(); ++key)
         XTestFakeKeyEvent(dpy, *key, False, CurrentTime);
     XSync(dpy, False);
-    // A window manager's switcher grabs the keyboard on Alt+Tab and acts when Alt is let go, as
-    // a user's hand lets go of it a moment later.
-    QTest::qWait(150);
+    // A window manager's switcher acts when Alt is let go, and hears it only once it grabbed the
+    // keyboard on the Tab it has read: the passive grab that brought it the Tab ended with the
+    // Tab's release. A user's hand lets go a moment later; a loaded machine may take longer than
+    // any moment, so Alt goes up once the window manager has read the Tab.
+    if (hasWindowManager())
+        syncWithWindowManager(dpy);
     XTestFakeKeyEvent(dpy, keys.front(), False, CurrentTime);
     XSync(dpy, False);
 }
@@ -483,6 +486,48 @@ std::optional<QPoint> framePosition(const QWidget &window)
         y -= static_cast<int>(extents[2]);
     }
     return QPoint(x, y);
+}
+
+std::optional<QRect> frameGeometry(const QWidget &window)
+{
+    Display *dpy = display();
+    const std::optional<QPoint> corner = framePosition(window);
+    if (!dpy || !corner)
+        return std::nullopt;
+    const auto id = static_cast<Window>(window.winId());
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!XGetGeometry(dpy, id, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    QSize size(static_cast<int>(width), static_cast<int>(height));
+    const std::vector<unsigned long> extents = longsOf(dpy, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() == 4)
+        size += QSize(static_cast<int>(extents[0] + extents[1]),
+                      static_cast<int>(extents[2] + extents[3]));
+    return QRect(*corner, size);
+}
+
+std::optional<QRect> workArea()
+{
+    Display *dpy = display();
+    if (!dpy)
+        return std::nullopt;
+    XSync(dpy, False);
+    const std::vector<unsigned long> areas
+        = longsOf(dpy, rootOf(dpy), "_NET_WORKAREA", XA_CARDINAL);
+    const std::vector<unsigned long> current
+        = longsOf(dpy, rootOf(dpy), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const std::size_t desktop = current.empty() ? 0 : current.front();
+    if (areas.size() < 4 * (desktop + 1))
+        return std::nullopt;
+    const auto item
+        = [&](std::size_t index) { return static_cast<int>(areas[4 * desktop + index]); };
+    return QRect(item(0), item(1), item(2), item(3));
 }
 
 bool isFramed(const QWidget &window)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -101,6 +102,12 @@ int managedWindowCount();
 // Where the X server has the top-left corner of the window's frame: the client area's corner on
 // the root window minus the frame extents the window manager announced (_NET_FRAME_EXTENTS).
 std::optional<QPoint> framePosition(const QWidget &window);
+
+// Where the X server has the window's frame: its corner as framePosition gives it, its size the
+// client area's plus the frame extents. And the work area that the window manager announces for
+// the current desktop (_NET_WORKAREA): the screen less its panels. Both in the X server's pixels.
+std::optional<QRect> frameGeometry(const QWidget &window);
+std::optional<QRect> workArea();
 
 // Whether the X server shows the window: mapped and viewable (a minimized, that is iconified,
 // or hidden window is not).
