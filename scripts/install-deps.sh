@@ -26,6 +26,9 @@ packages=(
     # a window manager for the GUI tests on the real X server; a Wayland compositor and Qt's
     # Wayland platform for the native Wayland run
     openbox weston qt6-wayland
+    # the Wayland client library, through which start-up asks the compositor for its outputs'
+    # scales
+    libwayland-dev
     # GNOME's look through Qt, for the dark-theme run of the GUI tests
     qt6-gtk-platformtheme
     # Qt's own texts in German (the package recommends it), and the sources that the German-session
