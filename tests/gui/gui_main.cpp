@@ -1,3 +1,5 @@
+#include "tests/gui/window_system.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -22,5 +24,6 @@ int main(int argc, char *argv[])
         return 77;
     }
     QApplication application(argc, argv);
+    window_system::letTheWindowManagerFinishBeforeWindowsGo(application);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTest>
@@ -256,7 +257,7 @@ namespace {
 // handled what the program asked before (a raise, an activation, a new geometry), and the X
 // server has what it did about them. Without the round trip a test reads the screen as it was
 // before, and a window manager slower than the test (metacity, or any under load) loses the race.
-void syncWithWindowManager(Display *dpy)
+void roundTripToWindowManager(Display *dpy)
 {
     static Window probe = None;
     if (probe == None) {
@@ -281,12 +282,47 @@ void syncWithWindowManager(Display *dpy)
 
 } // namespace
 
+void syncWithWindowManager()
+{
+    if (Display *dpy = display(); dpy && hasWindowManager())
+        roundTripToWindowManager(dpy);
+}
+
+namespace {
+
+class DestructionHold : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PlatformSurface
+            && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+                == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            const auto *window = qobject_cast<QWindow *>(watched);
+            if (window && window->isTopLevel())
+                syncWithWindowManager();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void letTheWindowManagerFinishBeforeWindowsGo(QApplication &application)
+{
+    if (isX11())
+        application.installEventFilter(new DestructionHold(&application));
+}
+
 void settle()
 {
     Display *dpy = display();
     if (!dpy || !hasWindowManager())
         return;
-    syncWithWindowManager(dpy);
+    roundTripToWindowManager(dpy);
     const auto shownAndFramed = [] {
         for (const QWidget *widget : QApplication::topLevelWidgets())
             if (widget->isVisible() && !widget->isMinimized()
@@ -342,7 +378,7 @@ void pressChord(std::initializer_list<unsigned long> keysyms)
     // Tab's release. A user's hand lets go a moment later; a loaded machine may take longer than
     // any moment, so Alt goes up once the window manager has read the Tab.
     if (hasWindowManager())
-        syncWithWindowManager(dpy);
+        roundTripToWindowManager(dpy);
     XTestFakeKeyEvent(dpy, keys.front(), False, CurrentTime);
     XSync(dpy, False);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -52,6 +53,19 @@ bool isOnTopAt(const QWidget &window, QPoint screenPoint);
 // user's next click comes: every visible window of the program mapped, framed and exposed, and
 // Qt's active window the one the X server gives the focus to.
 void settle();
+
+// Returns once the window manager has handled what the program did so far (its requests, and
+// the windows it showed, hid and destroyed): a round trip to the window manager.
+void syncWithWindowManager();
+
+// From here on every top-level window of the application, before its native window is
+// destroyed, waits until the window manager has handled what was done with it
+// (syncWithWindowManager). metacity 3.46 dies of an X error when a window it has not yet caught
+// up with is destroyed (BadWindow from XSelectInput on the window that _NET_WM_USER_TIME_WINDOW
+// names, a call it makes without an error trap); tests that end a few milliseconds after showing
+// a window made that likely on a loaded machine. A user's windows live longer than the window
+// manager's backlog.
+void letTheWindowManagerFinishBeforeWindowsGo(QApplication &application);
 
 // A press and release of a Shift key, which no window of the program reacts to: the user's input
 // time that a window manager's focus-stealing prevention asks of an activation request, for the
