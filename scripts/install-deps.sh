@@ -23,9 +23,9 @@ packages=(
     # through the X server as a user's pointer and keyboard give it (XTEST)
     libxcb1-dev libxtst-dev
     fonts-liberation2 fonts-liberation fonts-croscore fonts-urw-base35
-    # a window manager for the GUI tests on the real X server; a Wayland compositor and Qt's
-    # Wayland platform for the native Wayland run
-    openbox weston qt6-wayland
+    # window managers for the GUI tests on the real X server (metacity, GNOME's, follows ICCCM
+    # strictly); a Wayland compositor and Qt's Wayland platform for the native Wayland run
+    openbox metacity weston qt6-wayland
     # the Wayland client library, through which start-up asks the compositor for its outputs'
     # scales
     libwayland-dev
