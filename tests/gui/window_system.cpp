@@ -78,6 +78,21 @@ std::vector<unsigned long> longsOf(Display *dpy, Window window, const char *name
                       : std::vector<unsigned long>();
 }
 
+// The size of the window's client area as the X server has it.
+std::optional<QSize> clientSizeOf(Display *dpy, Window window)
+{
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!XGetGeometry(dpy, window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
 QString titleOf(Display *dpy, Window window)
 {
     const Property read
@@ -531,16 +546,10 @@ std::optional<QRect> frameGeometry(const QWidget &window)
     if (!dpy || !corner)
         return std::nullopt;
     const auto id = static_cast<Window>(window.winId());
-    Window root = None;
-    int x = 0;
-    int y = 0;
-    unsigned int width = 0;
-    unsigned int height = 0;
-    unsigned int border = 0;
-    unsigned int depth = 0;
-    if (!XGetGeometry(dpy, id, &root, &x, &y, &width, &height, &border, &depth))
+    const std::optional<QSize> client = clientSizeOf(dpy, id);
+    if (!client)
         return std::nullopt;
-    QSize size(static_cast<int>(width), static_cast<int>(height));
+    QSize size = *client;
     const std::vector<unsigned long> extents = longsOf(dpy, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     if (extents.size() == 4)
         size += QSize(static_cast<int>(extents[0] + extents[1]),
@@ -616,16 +625,9 @@ QImage grownBeforePainting(const QWidget &window, QSize size)
     // No event loop turn here: the program gets no expose event to paint on.
     for (int attempt = 0; attempt < 200; ++attempt) {
         XSync(dpy, False);
-        Window root = None;
-        int x = 0;
-        int y = 0;
-        unsigned int width = 0;
-        unsigned int height = 0;
-        unsigned int border = 0;
-        unsigned int depth = 0;
-        XGetGeometry(dpy, id, &root, &x, &y, &width, &height, &border, &depth);
-        if (QSize(static_cast<int>(width), static_cast<int>(height)) == size) {
-            XImage *shown = XGetImage(dpy, id, 0, 0, width, height, AllPlanes, ZPixmap);
+        if (clientSizeOf(dpy, id) == size) {
+            XImage *shown = XGetImage(dpy, id, 0, 0, static_cast<unsigned>(size.width()),
+                                      static_cast<unsigned>(size.height()), AllPlanes, ZPixmap);
             if (!shown)
                 return {};
             QImage image(size, QImage::Format_RGB32);
