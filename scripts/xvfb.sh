@@ -34,16 +34,15 @@ start_xvfb() {
 # start_window_manager WORKDIR [openbox|metacity] starts the window manager (openbox by default)
 # on $DISPLAY, sets wm_pid and wm_name, and returns once it manages the screen (it announces
 # itself on the root window). metacity, GNOME's, follows ICCCM strictly (a window's gravity, its
-# size against the screen); it runs with its settings in memory, so that nothing of the user's
-# dconf is read or written, and without compositing, as GNOME Flashback's fallback runs it.
+# size against the screen); it runs as GNOME Flashback runs it, compositing, with its settings in
+# memory, so that nothing of the user's dconf is read or written.
 start_window_manager() {
     local work=$1
     wm_name=${2:-openbox}
     case $wm_name in
     openbox) openbox --sm-disable >"$work/$wm_name.log" 2>&1 & ;;
     metacity)
-        GSETTINGS_BACKEND=memory metacity --sm-disable --compositor=none \
-            >"$work/$wm_name.log" 2>&1 &
+        GSETTINGS_BACKEND=memory metacity --sm-disable >"$work/$wm_name.log" 2>&1 &
         ;;
     *)
         echo "unknown window manager: $wm_name (openbox or metacity)" >&2
