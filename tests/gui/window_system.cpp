@@ -305,6 +305,7 @@ void syncWithWindowManager()
 
 namespace {
 
+// Holds each top-level window's destruction until the window manager has caught up with it.
 class DestructionHold : public QObject
 {
 public:
