@@ -26,7 +26,10 @@ echo "== tests"
 ctest --preset default -j"$(nproc)"
 
 echo "== GUI tests on a real X server with a window manager (Xvfb, openbox)"
-tests/gui/run_on_x11.sh build
+tests/gui/run_on_x11.sh build openbox
+
+echo "== the window tests under a second window manager, one that follows ICCCM strictly (metacity)"
+tests/gui/run_on_x11.sh build metacity
 
 echo "== the windows on small screens, at high densities and under other window managers"
 tests/gui/run_fit_checks.sh build

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace kurvalon {
 
 // Whether a Wayland compositor accepts a connection on the socket that waylandDisplay names (as
 // WAYLAND_DISPLAY does): a name in runtimeDirectory (XDG_RUNTIME_DIR), or an absolute path.
-// Without a runtime directory a name leads nowhere, as for Wayland's own client library.
-bool waylandCompositorAnswers(const std::string &waylandDisplay,
-                              const std::string &runtimeDirectory);
+// Without a runtime directory a name leads nowhere, as for Wayland's own client library. Where
+// it does, the largest scale of its outputs (wl_output's integer scale, 1 where no output says
+// more), asked within patience: a compositor that accepts but does not answer in time counts as
+// one at scale 1, so that start-up never waits long. nullopt where no compositor accepts.
+std::optional<int>
+waylandOutputScale(const std::string &waylandDisplay, const std::string &runtimeDirectory,
+                   std::chrono::milliseconds patience = std::chrono::milliseconds(250));
 
 } // namespace kurvalon

@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
         std::vector<std::string>(argv, argv + argc),
         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
         {xDisplay, waylandDisplay, [&] {
-             return kurvalon::waylandCompositorAnswers(
+             return kurvalon::waylandOutputScale(
                  waylandDisplay, qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
          }});
     // Where no display server answers, Qt would abort with an English message and a core dump.

@@ -27,8 +27,13 @@ PlatformChoice choosePlatform(const std::vector<std::string> &arguments, bool pl
     if (platformArgument || platformInEnvironment)
         return {};
     const bool hasX = !displays.xDisplay.empty();
-    if (!displays.waylandDisplay.empty() && displays.waylandCompositorAnswers())
-        return {hasX ? "xcb;wayland" : "wayland", {}, {}};
+    const std::optional<int> scale
+        = displays.waylandDisplay.empty() ? std::nullopt : displays.waylandOutputScale();
+    if (scale) {
+        if (!hasX)
+            return {"wayland", {}, {}};
+        return {*scale >= 2 ? "wayland;xcb" : "xcb;wayland", {}, {}};
+    }
     const std::string line = "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
                              "Wayland-Compositor erreichbar ("
         + stateOf("DISPLAY", displays.xDisplay) + ", "

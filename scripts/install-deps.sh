@@ -31,12 +31,13 @@ packages=(
     # through the X server as a user's pointer and keyboard give it (XTEST)
     libxcb1-dev libxtst-dev
     fonts-liberation2 fonts-liberation fonts-croscore fonts-urw-base35
-    # a window manager for the GUI tests on the real X server; a Wayland compositor and Qt's
-    # Wayland platform for the native Wayland run
-    openbox weston qt6-wayland
-    # GNOME's X11 window manager, which follows ICCCM's gravity and keeps windows on the screen,
-    # for the fit checks on small screens and at high densities
-    metacity
+    # window managers for the GUI tests on the real X server (metacity, GNOME's, follows ICCCM's
+    # gravity strictly and keeps windows on the screen); a Wayland compositor and Qt's Wayland
+    # platform for the native Wayland run
+    openbox metacity weston qt6-wayland
+    # the Wayland client library, through which start-up asks the compositor for its outputs'
+    # scales
+    libwayland-dev
     # GNOME's look through Qt, for the dark-theme run of the GUI tests
     qt6-gtk-platformtheme
     # Qt's own texts in German (the package recommends it), and the sources that the German-session

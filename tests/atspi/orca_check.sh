@@ -2,7 +2,10 @@
 # The reading point with a real screen reader: Orca, headless, on the display and buses that
 # tests/atspi/run_atspi.sh started, speaking through a speech-dispatcher of its own with the
 # dummy output module (no sound). The AT-SPI test runs again and waits after each key until Orca
-# has said its reading. Skips where Orca or speech-dispatcher is not installed.
+# has said its reading. Skips where Orca or speech-dispatcher is not installed, and where an Orca
+# of this user already runs (a blind developer's own screen reader, or another test run's):
+# Orca 43 refuses to start beside any process of the same user named "orca", and that one is
+# never replaced or stopped here.
 # Usage: tests/atspi/orca_check.sh BUILD_DIR WORKDIR (with DISPLAY and the buses set)
 set -euo pipefail
 build=$1
@@ -12,6 +15,17 @@ if ! command -v orca >/dev/null || ! command -v speech-dispatcher >/dev/null \
     echo "Orca or speech-dispatcher with its dummy module is not installed: the Orca check skipped"
     exit 0
 fi
+
+# The same test as Orca's own (pgrep -u UID -x orca), so that the skip says why before Orca would.
+other_orcas() {
+    pgrep -u "$(id -u)" -x orca | tr '\n' ' ' | sed 's/ $//'
+}
+skip_beside() {
+    echo "an Orca of this user already runs${1:+ (pid $1)}, beside which Orca starts no other: the Orca check skipped"
+    exit 0
+}
+running=$(other_orcas || true)
+[ -z "$running" ] || skip_beside "$running"
 
 speechd_pid=""
 orca_pid=""
@@ -65,9 +79,14 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 orca_pid=$!
 for _ in $(seq 400); do
     grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && break
+    kill -0 "$orca_pid" 2>/dev/null || break
     sleep 0.05
 done
 if ! grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null; then
+    # Another Orca of this user started in the meantime: Orca saw it and refused, as above.
+    if grep -q "Another screen reader process is already running" "$work/orca.log"; then
+        skip_beside "$(other_orcas || true)"
+    fi
     echo "Orca did not start" >&2
     tail -20 "$work/orca.log" >&2
     exit 1

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <ostream>
 #include <sys/socket.h>
@@ -11,10 +12,11 @@
 
 namespace {
 
-// One row: the command line and environment, whether the compositor answers, and what start-up
-// does. A display server that is asked although the answer decides nothing costs start-up time,
-// so the rows say whether the compositor is asked; the X server never is: Qt's connection tells,
-// and the line for its failure is ready.
+// One row: the command line and environment, what the compositor answers (the largest scale of
+// its outputs, nullopt where it does not answer), and what start-up does. A display server that is
+// asked although the answer decides nothing costs start-up time, so the rows say whether the
+// compositor is asked; the X server never is: Qt's connection tells, and the line for its failure
+// is ready.
 struct ChoiceCase
 {
     const char *name;
@@ -22,7 +24,7 @@ struct ChoiceCase
     bool platformInEnvironment;
     std::string xDisplay;
     std::string waylandDisplay;
-    bool waylandAnswers;
+    std::optional<int> waylandScale;
     std::optional<std::string> platform;
     std::string unreachable;
     std::string ifXFails;
@@ -38,13 +40,13 @@ class PlatformChoice : public ::testing::TestWithParam<ChoiceCase>
 {
 };
 
-TEST_P(PlatformChoice, PrefersX11LeavesTheUsersChoiceAloneAndSaysWhenNoDisplayAnswers)
+TEST_P(PlatformChoice, PrefersX11BelowScale2LeavesTheUsersChoiceAloneAndSaysWhenNoDisplayAnswers)
 {
     const ChoiceCase &c = GetParam();
     int waylandAsked = 0;
     const kurvalon::Displays displays {c.xDisplay, c.waylandDisplay, [&] {
                                            ++waylandAsked;
-                                           return c.waylandAnswers;
+                                           return c.waylandScale;
                                        }};
     const kurvalon::PlatformChoice choice
         = kurvalon::choosePlatform(c.arguments, c.platformInEnvironment, displays);
@@ -59,34 +61,41 @@ const std::vector<std::string> plain {"kurvalon"};
 INSTANTIATE_TEST_SUITE_P(
     Displays, PlatformChoice,
     ::testing::Values(
-        ChoiceCase {"X11 desktop", plain, false, ":0", "", false, "xcb", "",
+        ChoiceCase {"X11 desktop", plain, false, ":0", "", std::nullopt, "xcb", "",
                     "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
                     "Wayland-Compositor erreichbar (DISPLAY=:0 antwortet nicht, WAYLAND_DISPLAY "
                     "ist nicht gesetzt).",
                     false},
-        ChoiceCase {"Wayland desktop with Xwayland", plain, false, ":0", "wayland-0", true,
+        ChoiceCase {"Wayland desktop with Xwayland", plain, false, ":0", "wayland-0", 1,
                     "xcb;wayland", "", "", true},
-        ChoiceCase {"Wayland alone", plain, false, "", "wayland-0", true, "wayland", "", "", true},
+        // Xwayland's pictures would be enlarged by the compositor: grey lines.
+        ChoiceCase {"Wayland desktop scaled by 2 with Xwayland", plain, false, ":0", "wayland-0", 2,
+                    "wayland;xcb", "", "", true},
+        ChoiceCase {"Wayland desktop scaled by 3 with Xwayland", plain, false, ":0", "wayland-0", 3,
+                    "wayland;xcb", "", "", true},
+        ChoiceCase {"Wayland alone", plain, false, "", "wayland-0", 1, "wayland", "", "", true},
+        ChoiceCase {"Wayland alone, scaled by 2", plain, false, "", "wayland-0", 2, "wayland", "",
+                    "", true},
         ChoiceCase {"a compositor that is gone, DISPLAY set", plain, false, ":0", "wayland-0",
-                    false, "xcb", "",
+                    std::nullopt, "xcb", "",
                     "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
                     "Wayland-Compositor erreichbar (DISPLAY=:0 antwortet nicht, WAYLAND_DISPLAY"
                     "=wayland-0 antwortet nicht).",
                     true},
         ChoiceCase {"no display at all (ssh without X forwarding, a console)", plain, false, "", "",
-                    false, std::nullopt,
+                    std::nullopt, std::nullopt,
                     "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
                     "Wayland-Compositor erreichbar (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY "
                     "ist nicht gesetzt).",
                     "", false},
         ChoiceCase {"a compositor that does not answer, no DISPLAY", plain, false, "", "wayland-1",
-                    false, std::nullopt,
+                    std::nullopt, std::nullopt,
                     "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
                     "Wayland-Compositor erreichbar (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY"
                     "=wayland-1 antwortet nicht).",
                     "", true},
         ChoiceCase {"an X display over ssh, no compositor", plain, false, "localhost:10.0", "",
-                    false, "xcb", "",
+                    std::nullopt, "xcb", "",
                     "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
                     "Wayland-Compositor erreichbar (DISPLAY=localhost:10.0 antwortet nicht, "
                     "WAYLAND_DISPLAY ist nicht gesetzt).",
@@ -96,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "",
                     "",
-                    false,
+                    std::nullopt,
                     std::nullopt,
                     "",
                     "",
@@ -106,19 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     ":0",
                     "wayland-0",
-                    true,
+                    2,
                     std::nullopt,
                     "",
                     "",
                     false},
-        ChoiceCase {"QT_QPA_PLATFORM set", plain, true, "", "", false, std::nullopt, "", "", false},
+        ChoiceCase {"QT_QPA_PLATFORM set", plain, true, "", "wayland-0", 2, std::nullopt, "", "",
+                    false},
         // A field text or a file name that merely contains the word chooses nothing.
         ChoiceCase {"an argument naming no option",
                     {"kurvalon", "platform"},
                     false,
                     ":0",
                     "",
-                    false,
+                    std::nullopt,
                     "xcb",
                     "",
                     "Kurvalon kann kein Fenster öffnen: kein X-Server und kein "
@@ -149,7 +159,10 @@ TEST(CommandLine, AddsThePlatformAfterTheProgramsOwnArguments)
 
 // The probe against real sockets: a compositor is a listening socket in the runtime directory
 // (or at an absolute path); a name without a runtime directory, a missing socket, a path too
-// long for a socket address and an unset variable lead nowhere.
+// long for a socket address and an unset variable lead nowhere. This one accepts and never
+// answers: it counts as a compositor at scale 1 once the probe's patience is out, and start-up
+// waits no longer than that. (What a real compositor says of its outputs, the Wayland run tests:
+// tests/gui/run_on_wayland.sh.)
 TEST(DisplayProbe, AWaylandCompositorAnswersWhereASocketListens)
 {
     char pattern[] = "/tmp/kurvalon-probe-XXXXXX";
@@ -163,17 +176,21 @@ TEST(DisplayProbe, AWaylandCompositorAnswersWhereASocketListens)
     ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
     ASSERT_EQ(::listen(listener, 4), 0);
 
-    EXPECT_TRUE(kurvalon::waylandCompositorAnswers("wayland-7", runtime));
-    EXPECT_TRUE(kurvalon::waylandCompositorAnswers(path, ""));
-    EXPECT_FALSE(kurvalon::waylandCompositorAnswers("wayland-7", ""));
-    EXPECT_FALSE(kurvalon::waylandCompositorAnswers("wayland-8", runtime));
-    EXPECT_FALSE(kurvalon::waylandCompositorAnswers(std::string(200, 'w'), runtime));
-    EXPECT_FALSE(kurvalon::waylandCompositorAnswers("", runtime));
+    const std::chrono::milliseconds patience(50);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(kurvalon::waylandOutputScale("wayland-7", runtime, patience), 1);
+    EXPECT_EQ(kurvalon::waylandOutputScale(path, "", patience), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
+        << "a compositor that does not answer held start-up";
+    EXPECT_EQ(kurvalon::waylandOutputScale("wayland-7", "", patience), std::nullopt);
+    EXPECT_EQ(kurvalon::waylandOutputScale("wayland-8", runtime, patience), std::nullopt);
+    EXPECT_EQ(kurvalon::waylandOutputScale(std::string(200, 'w'), runtime, patience), std::nullopt);
+    EXPECT_EQ(kurvalon::waylandOutputScale("", runtime, patience), std::nullopt);
 
     ::close(listener);
     ::unlink(path.c_str());
     // A socket file whose compositor is gone.
-    EXPECT_FALSE(kurvalon::waylandCompositorAnswers("wayland-7", runtime));
+    EXPECT_EQ(kurvalon::waylandOutputScale("wayland-7", runtime, patience), std::nullopt);
     ::rmdir(pattern);
 }
 

@@ -1,3 +1,5 @@
+#include "tests/gui/window_system.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -32,5 +34,6 @@ int main(int argc, char *argv[])
     if (platform == QLatin1String("offscreen"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KURVALON_OFFSCREEN_SCREEN);
     QApplication application(argc, argv);
+    window_system::letTheWindowManagerFinishBeforeWindowsGo(application);
     return RUN_ALL_TESTS();
 }

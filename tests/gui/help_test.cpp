@@ -105,9 +105,9 @@ TEST_F(Help, OnlyButtonsAndFieldsShowTheirDescriptionAndTheDrawingWindowItsKeys)
     ASSERT_GE(keysAt, 0) << description.toStdString();
     const QString lastSentences = description.mid(keysAt);
     EXPECT_EQ(keys.count(QLatin1Char('\n')), 5) << keys.toStdString();
-    for (const char *key : {"Pfeil links und rechts, Pos1 und Ende", "Strg mit Pfeil",
-                            "Pfeil auf und ab", "H: die Kurve als Ton hören", "lick liest",
-                            "F6 wechselt zum Hauptfenster."}) {
+    for (const char *key :
+         {"Pfeil links und rechts, Pos1 und Ende", "Strg mit Pfeil", "Pfeil auf und ab",
+          "H: die Kurve als Ton hören", "lick liest", "F6 wechselt zum Hauptfenster."}) {
         EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
         EXPECT_TRUE(lastSentences.contains(QString::fromUtf8(key))) << description.toStdString();
     }

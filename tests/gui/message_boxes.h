@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QRect>
-#include <QScreen>
 #include <QString>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +20,8 @@ struct ShownBox
     Qt::TextFormat textFormat = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    // The frame and the screen's available area: in the X server's pixels where a window
+    // manager framed the box on X11, in Qt's logical ones elsewhere.
     QRect frame;
     QRect availableScreen;
 };
@@ -39,10 +41,22 @@ template<typename Action> std::vector<ShownBox> closeBoxesOf(Action &&action)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || (window_system::hasWindowManager() && !window_system::isFramed(*box)))
             return;
-        const QScreen *screen = box->screen();
-        boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(),
-                         box->standardButtons(), box->frameGeometry(),
-                         screen ? screen->availableGeometry() : QRect()});
+        ShownBox shown {box->windowTitle(),
+                        box->text(),
+                        box->textFormat(),
+                        box->icon(),
+                        box->standardButtons(),
+                        box->frameGeometry(),
+                        box->screen() ? box->screen()->availableGeometry() : QRect()};
+        // Under a window manager where the X server has the frame: Qt's frameGeometry() is what
+        // it was last told, and a loaded machine tells it late.
+        const std::optional<QRect> frame = window_system::frameGeometry(*box);
+        const std::optional<QRect> area = window_system::workArea();
+        if (frame && area) {
+            shown.frame = *frame;
+            shown.availableScreen = *area;
+        }
+        boxes.push_back(shown);
         box->done(QMessageBox::Ok);
     });
     poll.start();

@@ -81,7 +81,9 @@ TEST_F(RealDesktop, PresetsPlaceTheFrameWhereTheyAskAlsoAfterAnAboutVisit)
         });
         if (!reached) {
             const QPoint at = window_system::framePosition(form2()).value_or(QPoint(-1, -1));
-            ADD_FAILURE() << "frame at " << at.x() << ", " << at.y() << " instead of " << place.x()
+            const QPoint told = form2().pos();
+            ADD_FAILURE() << "frame at " << at.x() << ", " << at.y() << " on the X server, at "
+                          << told.x() << ", " << told.y() << " for Qt, instead of " << place.x()
                           << ", " << place.y();
         }
         return reached;

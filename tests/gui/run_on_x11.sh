@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Runs the GUI tests on a real X server with a window manager: Xvfb and openbox of their own, then
-# the CTest tests labelled x11 (one process each, one at a time).
-# Usage: tests/gui/run_on_x11.sh BUILD_DIR
+# Runs the GUI tests on a real X server with a window manager: Xvfb and the window manager of
+# their own, then the CTest tests labelled x11 (one process each, one at a time).
+# Usage: tests/gui/run_on_x11.sh BUILD_DIR [openbox|metacity]
+#   openbox (the default): every x11 test, then the theme tests under GNOME's dark style.
+#   metacity: the tests of the windows themselves (label x11-windows: reach, placement,
+#   minimizing, the error box, what reaches the screen), under a window manager that follows
+#   ICCCM strictly where openbox is lenient.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/xvfb.sh"
 build=$1
+manager=${2:-openbox}
 
 workdir=$(mktemp -d)
 trap 'stop_display "$workdir"' EXIT
 
 start_xvfb "$workdir"
-start_window_manager "$workdir"
+start_window_manager "$workdir" "$manager"
+if [ "$manager" != openbox ]; then
+    ctest --test-dir "$build" --output-on-failure -L x11-windows --timeout 120
+    exit 0
+fi
 ctest --test-dir "$build" --output-on-failure -L x11 --timeout 120
 
 # Under GNOME's dark style through Qt's gtk3 platform theme (a common set-up): the desktop's

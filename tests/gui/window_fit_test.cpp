@@ -40,7 +40,7 @@ protected:
                                 static_cast<QWidget *>(&windows.form3())}) {
             if (!window->isVisible() || window->isMinimized())
                 continue;
-            const std::optional<QRect> frame = window_system::frameRect(*window);
+            const std::optional<QRect> frame = window_system::frameGeometry(*window);
             EXPECT_TRUE(frame) << after;
             if (!frame)
                 continue;
@@ -94,7 +94,7 @@ TEST_F(WindowFit, EveryWindowStaysOnTheScreenAndEveryButtonTakesTheUsersClick)
     // else fills the screen in the direction that lacks room.
     click("Button12");
     EXPECT_TRUE(waitUntilActive(form2()));
-    const std::optional<QRect> frame = window_system::frameRect(form2());
+    const std::optional<QRect> frame = window_system::frameGeometry(form2());
     ASSERT_TRUE(frame);
     const QSize designed = QSize(1024, 768) * form2().devicePixelRatioF();
     const QSize client = form2().size() * form2().devicePixelRatioF();

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTest>
@@ -75,6 +76,21 @@ std::vector<unsigned long> longsOf(Display *dpy, Window window, const char *name
     const auto *items = reinterpret_cast<const unsigned long *>(read.data.get());
     return read.count ? std::vector<unsigned long>(items, items + read.count)
                       : std::vector<unsigned long>();
+}
+
+// The size of the window's client area as the X server has it.
+std::optional<QSize> clientSizeOf(Display *dpy, Window window)
+{
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!XGetGeometry(dpy, window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
 }
 
 QString titleOf(Display *dpy, Window window)
@@ -272,11 +288,81 @@ bool isOnTopAt(const QWidget &window, QPoint screenPoint)
     return child != None && child == topLevelOf(dpy, static_cast<Window>(window.winId()));
 }
 
+namespace {
+
+// A round trip to the window manager: a request that it answers (_NET_REQUEST_FRAME_EXTENTS, for
+// a window of the test's own that it does not manage), sent once the program's own requests have
+// reached the X server. A window manager reads its events in order, so by its answer it has
+// handled what the program asked before (a raise, an activation, a new geometry), and the X
+// server has what it did about them. Without the round trip a test reads the screen as it was
+// before, and a window manager slower than the test (metacity, or any under load) loses the race.
+void roundTripToWindowManager(Display *dpy)
+{
+    static Window probe = None;
+    if (probe == None) {
+        XSetWindowAttributes attributes {};
+        probe = XCreateWindow(dpy, rootOf(dpy), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+                              CopyFromParent, 0, &attributes);
+    }
+    const Atom extents = XInternAtom(dpy, "_NET_FRAME_EXTENTS", False);
+    XDeleteProperty(dpy, probe, extents);
+    sendToWindowManager(dpy, probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    QElapsedTimer waited;
+    waited.start();
+    while (longsOf(dpy, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty()) {
+        if (waited.elapsed() > 2000) {
+            std::cerr << "the window manager did not answer a frame-extents request in 2 s\n";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        XSync(dpy, False);
+    }
+}
+
+} // namespace
+
+void syncWithWindowManager()
+{
+    if (Display *dpy = display(); dpy && hasWindowManager())
+        roundTripToWindowManager(dpy);
+}
+
+namespace {
+
+// Holds each top-level window's destruction until the window manager has caught up with it.
+class DestructionHold : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PlatformSurface
+            && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+                == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            const auto *window = qobject_cast<QWindow *>(watched);
+            if (window && window->isTopLevel())
+                syncWithWindowManager();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void letTheWindowManagerFinishBeforeWindowsGo(QApplication &application)
+{
+    if (isX11())
+        application.installEventFilter(new DestructionHold(&application));
+}
+
 void settle()
 {
     Display *dpy = display();
     if (!dpy || !hasWindowManager())
         return;
+    roundTripToWindowManager(dpy);
     const auto shownAndFramed = [] {
         for (const QWidget *widget : QApplication::topLevelWidgets())
             if (widget->isVisible() && !widget->isMinimized()
@@ -327,9 +413,12 @@ void pressChord(std::initializer_list<unsigned long> keysyms)
     for (auto key = keys.rbegin(); key + 1 != keys.rend(); ++key)
         XTestFakeKeyEvent(dpy, *key, False, CurrentTime);
     XSync(dpy, False);
-    // A window manager's switcher grabs the keyboard on Alt+Tab and acts when Alt is let go, as
-    // a user's hand lets go of it a moment later.
-    QTest::qWait(150);
+    // A window manager's switcher acts when Alt is let go, and hears it only once it grabbed the
+    // keyboard on the Tab it has read: the passive grab that brought it the Tab ended with the
+    // Tab's release. A user's hand lets go a moment later; a loaded machine may take longer than
+    // any moment, so Alt goes up once the window manager has read the Tab.
+    if (hasWindowManager())
+        roundTripToWindowManager(dpy);
     XTestFakeKeyEvent(dpy, keys.front(), False, CurrentTime);
     XSync(dpy, False);
 }
@@ -492,37 +581,17 @@ std::optional<QPoint> frameLowerEdgeOf(const QWidget &window)
     return *below + QPoint(0, static_cast<int>(extents[3] / 2));
 }
 
-namespace {
-
-// The window's size on the X server.
-std::optional<QSize> sizeOf(Display *dpy, Window window)
-{
-    Window root = None;
-    int x = 0;
-    int y = 0;
-    unsigned int width = 0;
-    unsigned int height = 0;
-    unsigned int border = 0;
-    unsigned int depth = 0;
-    if (!XGetGeometry(dpy, window, &root, &x, &y, &width, &height, &border, &depth))
-        return std::nullopt;
-    return QSize(static_cast<int>(width), static_cast<int>(height));
-}
-
-} // namespace
-
-std::optional<QRect> frameRect(const QWidget &window)
+std::optional<QRect> frameGeometry(const QWidget &window)
 {
     Display *dpy = display();
     const std::optional<QPoint> corner = framePosition(window);
     if (!dpy || !corner)
         return std::nullopt;
     const auto id = static_cast<Window>(window.winId());
-    const std::optional<QSize> client = sizeOf(dpy, id);
+    const std::optional<QSize> client = clientSizeOf(dpy, id);
     if (!client)
         return std::nullopt;
     QSize size = *client;
-    // left, right, top, bottom
     const std::vector<unsigned long> extents = longsOf(dpy, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     if (extents.size() == 4)
         size += QSize(static_cast<int>(extents[0] + extents[1]),
@@ -536,7 +605,7 @@ std::optional<QSize> clientSize(const QWidget &window)
     if (!dpy || !window.windowHandle())
         return std::nullopt;
     XSync(dpy, False);
-    return sizeOf(dpy, static_cast<Window>(window.winId()));
+    return clientSizeOf(dpy, static_cast<Window>(window.winId()));
 }
 
 std::optional<QRect> screenRectOf(const QWidget &widget)
@@ -553,10 +622,28 @@ std::optional<QRect> screenRect()
     Display *dpy = display();
     if (!dpy)
         return std::nullopt;
-    const std::optional<QSize> size = sizeOf(dpy, rootOf(dpy));
+    const std::optional<QSize> size = clientSizeOf(dpy, rootOf(dpy));
     if (!size)
         return std::nullopt;
     return QRect(QPoint(0, 0), *size);
+}
+
+std::optional<QRect> workArea()
+{
+    Display *dpy = display();
+    if (!dpy)
+        return std::nullopt;
+    XSync(dpy, False);
+    const std::vector<unsigned long> areas
+        = longsOf(dpy, rootOf(dpy), "_NET_WORKAREA", XA_CARDINAL);
+    const std::vector<unsigned long> current
+        = longsOf(dpy, rootOf(dpy), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const std::size_t desktop = current.empty() ? 0 : current.front();
+    if (areas.size() < 4 * (desktop + 1))
+        return std::nullopt;
+    const auto item
+        = [&](std::size_t index) { return static_cast<int>(areas[4 * desktop + index]); };
+    return QRect(item(0), item(1), item(2), item(3));
 }
 
 bool isFramed(const QWidget &window)
@@ -609,7 +696,7 @@ QImage grownBeforePainting(const QWidget &window, QSize size)
     // No event loop turn here: the program gets no expose event to paint on.
     for (int attempt = 0; attempt < 200; ++attempt) {
         XSync(dpy, False);
-        if (sizeOf(dpy, id) == size) {
+        if (clientSizeOf(dpy, id) == size) {
             XImage *shown = XGetImage(dpy, id, 0, 0, static_cast<unsigned>(size.width()),
                                       static_cast<unsigned>(size.height()), AllPlanes, ZPixmap);
             if (!shown)

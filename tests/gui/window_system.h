@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -57,6 +58,19 @@ bool isOnTopAt(const QWidget &window, QPoint screenPoint);
 // Qt's active window the one the X server gives the focus to.
 void settle();
 
+// Returns once the window manager has handled what the program did so far (its requests, and
+// the windows it showed, hid and destroyed): a round trip to the window manager.
+void syncWithWindowManager();
+
+// From here on every top-level window of the application, before its native window is
+// destroyed, waits until the window manager has handled what was done with it
+// (syncWithWindowManager). metacity 3.46 dies of an X error when a window it has not yet caught
+// up with is destroyed (BadWindow from XSelectInput on the window that _NET_WM_USER_TIME_WINDOW
+// names, a call it makes without an error trap); tests that end a few milliseconds after showing
+// a window made that likely on a loaded machine. A user's windows live longer than the window
+// manager's backlog.
+void letTheWindowManagerFinishBeforeWindowsGo(QApplication &application);
+
 // A press and release of a Shift key, which no window of the program reacts to: the user's input
 // time that a window manager's focus-stealing prevention asks of an activation request, for the
 // tests whose input is QTest's and so never reaches the X server. The program's own request
@@ -111,9 +125,11 @@ std::optional<QPoint> framePosition(const QWidget &window);
 // announced no lower edge.
 std::optional<QPoint> frameLowerEdgeOf(const QWidget &window);
 
-// Where the X server has the window's frame: its top-left corner as framePosition gives it, and
-// the client area's size plus the frame extents, in the X server's pixels.
-std::optional<QRect> frameRect(const QWidget &window);
+// Where the X server has the window's frame: its corner as framePosition gives it, its size the
+// client area's plus the frame extents. And the work area that the window manager announces for
+// the current desktop (_NET_WORKAREA): the screen less its panels. Both in the X server's pixels.
+std::optional<QRect> frameGeometry(const QWidget &window);
+std::optional<QRect> workArea();
 // The size of the window's client area on the X server, in its pixels.
 std::optional<QSize> clientSize(const QWidget &window);
 // Where the X server has the widget on the screen, in its pixels.
