@@ -33,6 +33,8 @@ class DrawingPicture;
 // blurred; the text is drawn at the device's resolution.
 class ReadingOverlay : public QObject
 {
+    Q_OBJECT
+
 public:
     ReadingOverlay(QWidget &window, const kurvalon::DrawingPicture &picture);
 

@@ -3,6 +3,7 @@
 // What the tests on a real display server share: on X11 (QT_QPA_PLATFORM=xcb) with a window
 // manager they read the X server itself and give their input through it; on other platforms they
 // skip, naming what is missing.
+#include "drawing/reading_overlay.h"
 #include "tests/gui/image_differences.h"
 #include "tests/gui/main_window_fixture.h"
 #include "tests/gui/window_system.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QTest>
+#include <QtMath>
 
 #include <string>
 
@@ -37,14 +39,17 @@ protected:
     }
 
     // Waits until the X server shows the drawing window's picture; empty then, else how the
-    // last grab differs. The grab that ends the wait is the one compared.
+    // last grab differs. The grab that ends the wait is the one compared. Where the reading
+    // point's overlay stands (a click in the picture starts a reading, and a window manager
+    // without a lower frame edge leaves no other place to click), the screen shows the overlay
+    // over the picture: only the pixels outside it are compared.
     std::string screenAgainstPicture()
     {
         std::string found;
         (void)QTest::qWaitFor(
             [&] {
-                found = imagecheck::differences(window_system::grabClientArea(form2()),
-                                                form2().picture().image());
+                const QImage screen = window_system::grabClientArea(form2());
+                found = imagecheck::differences(screen, pictureOutsideTheOverlay(screen));
                 return found.empty();
             },
             2000);
@@ -58,6 +63,25 @@ protected:
                 + std::to_string(form1().windowState().toInt()) + ")";
         }
         return found;
+    }
+
+    // The picture, with the screen's pixels where the overlay stands.
+    QImage pictureOutsideTheOverlay(const QImage &screen)
+    {
+        QImage expected = form2().picture().image();
+        const ReadingOverlay *overlay = form2().findChild<ReadingOverlay *>();
+        const QRect area = overlay ? overlay->area() : QRect();
+        if (area.isEmpty() || screen.size() != expected.size())
+            return expected;
+        const qreal ratio = expected.devicePixelRatio();
+        const QRect device = QRect(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
+                                   QPoint(qCeil((area.right() + 1) * ratio) - 1,
+                                          qCeil((area.bottom() + 1) * ratio) - 1))
+                                 .intersected(expected.rect());
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x)
+                expected.setPixel(x, y, screen.pixel(x, y));
+        return expected;
     }
 
     // The task list's entries once the window manager has done what the last command asked,
