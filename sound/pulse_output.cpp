@@ -22,7 +22,7 @@ namespace {
 using kurvalon::SoundOutput;
 
 constexpr std::uint32_t rate = 48000;
-constexpr pa_sample_spec spec {PA_SAMPLE_FLOAT32LE, rate, 2};
+constexpr pa_sample_spec sampleFormat {PA_SAMPLE_FLOAT32LE, rate, 2};
 constexpr std::size_t frameBytes = 2 * sizeof(float);
 
 class PulseOutput final : public SoundOutput
@@ -192,8 +192,8 @@ private:
         // from music.
         pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "a11y");
         pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, "Kurve als Klang");
-        stream
-            = pa_stream_new_with_proplist(context, "Kurve als Klang", &spec, nullptr, properties);
+        stream = pa_stream_new_with_proplist(context, "Kurve als Klang", &sampleFormat, nullptr,
+                                             properties);
         pa_proplist_free(properties);
         if (!stream) {
             active = false;
