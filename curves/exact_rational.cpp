@@ -173,6 +173,84 @@ Integer operator*(const Integer &a, const Integer &b)
     return Integer::of(std::move(product), a.negative != b.negative);
 }
 
+namespace {
+
+using Limbs = std::vector<std::uint32_t>;
+
+// The quotient and remainder of a by a divisor of one limb, limb by limb from the top.
+void divideBySingleLimb(const Limbs &a, std::uint32_t divisor, Limbs &quotient, Limbs &remainder)
+{
+    quotient.assign(a.size(), 0);
+    std::uint64_t rest = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        const std::uint64_t current = (rest << 32) | a[i];
+        quotient[i] = static_cast<std::uint32_t>(current / divisor);
+        rest = current % divisor;
+    }
+    trim(quotient);
+    remainder = rest == 0 ? Limbs {} : Limbs {static_cast<std::uint32_t>(rest)};
+}
+
+// The limbs shifted left by shift bits (less than 32) into size limbs: the divisor with its top
+// bit set, and the dividend by as much.
+Limbs normalized(const Limbs &limbs, unsigned shift, std::size_t size)
+{
+    Limbs out(size, 0);
+    for (std::size_t i = 0; i < limbs.size(); ++i) {
+        const std::uint64_t wide = std::uint64_t {limbs[i]} << shift;
+        out[i] |= static_cast<std::uint32_t>(wide);
+        if (i + 1 < size)
+            out[i + 1] |= static_cast<std::uint32_t>(wide >> 32);
+    }
+    return out;
+}
+
+// The quotient limb at j, estimated from the top two limbs of the remainder u and the top limb of
+// the normalized divisor v, and corrected by the next limbs: at most one too large afterwards.
+std::uint64_t estimatedLimb(const Limbs &u, const Limbs &v, std::size_t j)
+{
+    const std::size_t n = v.size();
+    const std::uint64_t top = (std::uint64_t {u[j + n]} << 32) | u[j + n - 1];
+    std::uint64_t estimate = top / v[n - 1];
+    std::uint64_t rest = top % v[n - 1];
+    while (estimate >= limbBase || estimate * v[n - 2] > ((rest << 32) | u[j + n - 2])) {
+        --estimate;
+        rest += v[n - 1];
+        if (rest >= limbBase)
+            break;
+    }
+    return estimate;
+}
+
+// u[j ..] -= estimate * v; where that goes below zero the estimate was one too large, and v is
+// added back. Returns the quotient limb.
+std::uint32_t subtractMultiple(Limbs &u, const Limbs &v, std::size_t j, std::uint64_t estimate)
+{
+    const std::size_t n = v.size();
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t product = estimate * v[i];
+        const std::int64_t total
+            = std::int64_t {u[i + j]} - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
+        u[i + j] = static_cast<std::uint32_t>(total);
+        borrow = static_cast<std::int64_t>(product >> 32) - (total >> 32);
+    }
+    const std::int64_t total = std::int64_t {u[j + n]} - borrow;
+    u[j + n] = static_cast<std::uint32_t>(total);
+    if (total >= 0)
+        return static_cast<std::uint32_t>(estimate);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t sum = std::uint64_t {u[i + j]} + v[i] + carry;
+        u[i + j] = static_cast<std::uint32_t>(sum);
+        carry = sum >> 32;
+    }
+    u[j + n] = static_cast<std::uint32_t>(u[j + n] + carry);
+    return static_cast<std::uint32_t>(estimate - 1);
+}
+
+} // namespace
+
 // Knuth's long division (The Art of Computer Programming, vol. 2, 4.3.1, algorithm D), in the
 // form of Hacker's Delight's divmnu: each quotient limb is estimated from the top two limbs of
 // the remainder and the top limb of the divisor, normalized so that its top bit is set, which
@@ -184,67 +262,20 @@ void Integer::divideMagnitudes(const Limbs &a, const Limbs &b, Limbs &quotient, 
         remainder = a;
         return;
     }
-    const std::size_t n = b.size();
-    const std::size_t m = a.size();
-    quotient.assign(m - n + 1, 0);
-    if (n == 1) {
-        std::uint64_t rest = 0;
-        for (std::size_t i = m; i-- > 0;) {
-            const std::uint64_t current = (rest << 32) | a[i];
-            quotient[i] = static_cast<std::uint32_t>(current / b[0]);
-            rest = current % b[0];
-        }
-        trim(quotient);
-        remainder = rest == 0 ? Limbs {} : Limbs {static_cast<std::uint32_t>(rest)};
+    if (b.size() == 1) {
+        divideBySingleLimb(a, b[0], quotient, remainder);
         return;
     }
+    const std::size_t n = b.size();
+    const std::size_t m = a.size();
     const auto shift = static_cast<unsigned>(std::countl_zero(b.back()));
-    auto normalized = [shift](const Limbs &limbs, std::size_t size) {
-        Limbs out(size, 0);
-        for (std::size_t i = 0; i < limbs.size(); ++i) {
-            const std::uint64_t wide = std::uint64_t {limbs[i]} << shift;
-            out[i] |= static_cast<std::uint32_t>(wide);
-            if (i + 1 < size)
-                out[i + 1] |= static_cast<std::uint32_t>(wide >> 32);
-        }
-        return out;
-    };
-    const Limbs v = normalized(b, n);
-    Limbs u = normalized(a, m + 1);
-    for (std::size_t j = m - n + 1; j-- > 0;) {
-        const std::uint64_t top = (std::uint64_t {u[j + n]} << 32) | u[j + n - 1];
-        std::uint64_t estimate = top / v[n - 1];
-        std::uint64_t rest = top % v[n - 1];
-        while (estimate >= limbBase || estimate * v[n - 2] > ((rest << 32) | u[j + n - 2])) {
-            --estimate;
-            rest += v[n - 1];
-            if (rest >= limbBase)
-                break;
-        }
-        std::int64_t borrow = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint64_t product = estimate * v[i];
-            const std::int64_t total = std::int64_t {u[i + j]} - borrow
-                - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
-            u[i + j] = static_cast<std::uint32_t>(total);
-            borrow = static_cast<std::int64_t>(product >> 32) - (total >> 32);
-        }
-        const std::int64_t total = std::int64_t {u[j + n]} - borrow;
-        u[j + n] = static_cast<std::uint32_t>(total);
-        if (total < 0) {
-            // The estimate was one too large: add the divisor back.
-            --estimate;
-            std::uint64_t carry = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::uint64_t sum = std::uint64_t {u[i + j]} + v[i] + carry;
-                u[i + j] = static_cast<std::uint32_t>(sum);
-                carry = sum >> 32;
-            }
-            u[j + n] = static_cast<std::uint32_t>(u[j + n] + carry);
-        }
-        quotient[j] = static_cast<std::uint32_t>(estimate);
-    }
+    const Limbs v = normalized(b, shift, n);
+    Limbs u = normalized(a, shift, m + 1);
+    quotient.assign(m - n + 1, 0);
+    for (std::size_t j = m - n + 1; j-- > 0;)
+        quotient[j] = subtractMultiple(u, v, j, estimatedLimb(u, v, j));
     trim(quotient);
+    // The remainder is what is left of u, shifted back.
     remainder.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i)
         remainder[i] = shift == 0 ? u[i]
