@@ -8,15 +8,12 @@
 #   ICCCM strictly where openbox is lenient.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/xvfb.sh"
+. "$here/../../scripts/displays.sh"
 build=$1
 manager=${2:-openbox}
 
-workdir=$(mktemp -d)
-trap 'stop_display "$workdir"' EXIT
-
-start_xvfb "$workdir"
-start_window_manager "$workdir" "$manager"
+start_xvfb
+start_window_manager "$manager"
 if [ "$manager" != openbox ]; then
     ctest --test-dir "$build" --output-on-failure -L x11-windows --timeout 120
     exit 0
