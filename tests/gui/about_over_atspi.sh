@@ -8,6 +8,12 @@ set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
+# Under the X11 run's several displays, CTest names the one this test got ("id:5,slots:1").
+given=${CTEST_RESOURCE_GROUP_0_DISPLAYS:-}
+if [[ $given == id:* ]]; then
+    given=${given#id:}
+    export DISPLAY=":${given%%,*}"
+fi
 [ -n "${DISPLAY:-}" ] || { echo "no X display: skipped"; exit 77; }
 [ -x "$launcher" ] && command -v dbus-daemon >/dev/null &&
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
