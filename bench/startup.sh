@@ -5,7 +5,6 @@
 # Usage: bench/startup.sh [BUILD_DIR [RUNS]]   (default: build, 10 runs each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/xvfb.sh
 build=${1:-build}
 runs=${2:-10}
 hold_ms=300
@@ -18,15 +17,9 @@ cmake -S bench/startup -B "$helpers" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" \
     -DCMAKE_BUILD_TYPE="${build_type:-RelWithDebInfo}" >/dev/null
 cmake --build "$helpers" >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_xvfb "$work"
+. scripts/displays.sh
+work=$display_work
+start_xvfb
 # Each program chooses its windowing platform itself, as on a desktop (app/platform_choice.h), and
 # that belongs to its start-up.
 unset QT_QPA_PLATFORM

@@ -5,7 +5,6 @@
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; built first if the program is missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/xvfb.sh
 build=${1:-build}
 out=data/screenshots
 # xdotool clicks "FullScreen" as a user would; ImageMagick's import takes one window's picture.
@@ -13,20 +12,10 @@ scripts/install-deps.sh xdotool imagemagick
 [ -x "$build/app/kurvalon" ] || scripts/build.sh "$build"
 mkdir -p "$out"
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    for pid in $program_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+. scripts/displays.sh
+work=$display_work
 # No window manager: windows have no frame, so a window's picture is its client area alone.
-start_xvfb "$work"
+start_xvfb
 
 window_titled() { # TITLE: the id of the visible window with exactly this title, waiting up to 10 s
     timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
@@ -37,7 +26,7 @@ shoot() { # WINDOW FILE: -strip leaves out the time stamps, so an unchanged pict
 }
 
 "$build/app/kurvalon" >"$work/program.log" 2>&1 &
-program_pid=$!
+track $!
 main=$(window_titled Kurvalon) || { echo "the main window did not appear" >&2; exit 1; }
 sleep 0.5 # the first paint
 

@@ -5,6 +5,7 @@
 # Usage: tests/atspi/orca_beside_the_users.sh BUILD_DIR WORKDIR (as tests/atspi/orca_check.sh)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/displays.sh"
 build=$1
 work=$2
 
@@ -12,7 +13,7 @@ mkdir -p "$work/users-orca"
 ln -sf "$(command -v sleep)" "$work/users-orca/orca"
 "$work/users-orca/orca" 60 &
 users_orca=$!
-trap 'kill "$users_orca" 2>/dev/null || true' EXIT
+track "$users_orca"
 
 said=$("$here/orca_check.sh" "$build" "$work/users-orca") || {
     echo "beside the user's Orca the Orca step failed:" >&2

@@ -8,6 +8,7 @@
 # never replaced or stopped here.
 # Usage: tests/atspi/orca_check.sh BUILD_DIR WORKDIR (with DISPLAY and the buses set)
 set -euo pipefail
+. "$(dirname "$0")/../../scripts/displays.sh"
 build=$1
 work=$2
 if ! command -v orca >/dev/null || ! command -v speech-dispatcher >/dev/null \
@@ -27,24 +28,6 @@ skip_beside() {
 running=$(other_orcas || true)
 [ -z "$running" ] || skip_beside "$running"
 
-speechd_pid=""
-orca_pid=""
-# Stops a process of this script, by force when it does not end within two seconds.
-stop_process() {
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 40); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.05
-    done
-    kill -KILL "$1" 2>/dev/null || true
-}
-stop() {
-    stop_process "$orca_pid"
-    stop_process "$speechd_pid"
-}
-trap stop EXIT
-
 mkdir -p "$work/speechd" "$work/orca-prefs"
 cat >"$work/speechd/speechd.conf" <<CONF
 AddModule "dummy" "sd_dummy" ""
@@ -55,10 +38,8 @@ CONF
 speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$work/speechd.sock" \
     >"$work/speechd.log" 2>&1 &
 speechd_pid=$!
-for _ in $(seq 250); do
-    [ -S "$work/speechd.sock" ] && break
-    sleep 0.02
-done
+track "$speechd_pid"
+wait_until 5 "$speechd_pid" test -S "$work/speechd.sock" || true
 
 # Orca writes its debug file block by block; opened line by line here, so that each utterance is
 # in the file when Orca makes it.
@@ -77,12 +58,11 @@ sys.argv = ["orca", "--debug-file=" + os.environ["ORCA_DEBUG_FILE"], "-u", sys.a
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' "$work/orca-prefs" >"$work/orca.log" 2>&1 &
 orca_pid=$!
-for _ in $(seq 400); do
-    grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null && break
-    kill -0 "$orca_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if ! grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null; then
+track "$orca_pid"
+orca_speaks() {
+    grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null
+}
+if ! wait_until 20 "$orca_pid" orca_speaks; then
     # Another Orca of this user started in the meantime: Orca saw it and refused, as above.
     if grep -q "Another screen reader process is already running" "$work/orca.log"; then
         skip_beside "$(other_orcas || true)"

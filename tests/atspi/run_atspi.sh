@@ -8,18 +8,14 @@
 # Usage: tests/atspi/run_atspi.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/xvfb.sh"
-. "$here/buses.sh"
+. "$here/../../scripts/displays.sh"
 build=$(cd "$1" && pwd)
 
-workdir=$(mktemp -d)
-trap 'stop_buses; stop_display "$workdir"' EXIT
-
-start_xvfb "$workdir"
-start_window_manager "$workdir"
-start_buses "$workdir"
+start_xvfb
+start_window_manager
+start_buses
 
 export KURVALON_PROGRAM="$build/app/kurvalon" LANG=de_DE.UTF-8 LC_CTYPE=C.UTF-8
 "$build/tests/atspi/atspi_tests"
-"$here/orca_check.sh" "$build" "$workdir"
-"$here/orca_beside_the_users.sh" "$build" "$workdir"
+"$here/orca_check.sh" "$build" "$display_work"
+"$here/orca_beside_the_users.sh" "$build" "$display_work"

@@ -12,6 +12,11 @@ int main(int argc, char *argv[])
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    // tests/gui/run_on_x11.sh runs the X11 tests on several X servers at once, one test on each
+    // at a time: CTest's resource allocation names the display this test got ("id:5,slots:1").
+    const QByteArray given = qgetenv("CTEST_RESOURCE_GROUP_0_DISPLAYS");
+    if (given.startsWith("id:"))
+        qputenv("DISPLAY", ":" + given.mid(3).split(',').front());
     // The real X server and Wayland runs of CTest ask for xcb or wayland; where no such display
     // is given, they skip.
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");

@@ -135,12 +135,15 @@ public:
         }
     }
 
-    // A click of the user's pointer at the middle of the button where the screen shows it;
-    // true once the button took it.
-    static bool userClick(QPushButton &target)
+    // A click of the user's pointer at the middle of the button where the screen shows it, or at
+    // the point of the screen given (one inside the button); true once the button took it.
+    static bool userClick(QPushButton &target, std::optional<QPoint> at = std::nullopt)
     {
         QSignalSpy clicked(&target, &QPushButton::clicked);
-        window_system::clickOn(target);
+        if (at)
+            window_system::clickAt(*at);
+        else
+            window_system::clickOn(target);
         const bool taken = QTest::qWaitFor([&clicked] { return !clicked.isEmpty(); }, 3000);
         if (!taken)
             ADD_FAILURE() << "the click at " << target.text().toStdString()

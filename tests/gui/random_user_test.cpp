@@ -185,18 +185,33 @@ protected:
         }
     }
 
+    // Where the user's pointer clicks the widget on the screen: at its middle, or 8 pixels to the
+    // right of it where the last click came within 8 pixels of the middle (every button and the
+    // web-address line are wider than 16 pixels). Two clicks at one point within the
+    // double-click interval are a double click, which the click aid waits out; a user's
+    // repeated click on a button lands a little beside the last one, no double click, and the
+    // run need not wait.
+    std::optional<QPoint> clickPoint(const QWidget &widget)
+    {
+        std::optional<QPoint> point = window_system::screenPointOf(widget);
+        if (point && lastClick && (*point - *lastClick).manhattanLength() < 8)
+            *point += QPoint(8, 0);
+        lastClick = point;
+        return point;
+    }
+
     // Presses the button as the user does: a click, Space, or Enter with the focus on it.
     std::vector<ShownBox> press(QPushButton *button, std::string &description)
     {
         const int how = pick(3);
         description += how == 0 ? " (click)" : how == 1 ? " (Space)" : " (Enter)";
-        return closeBoxesOf([button, how] {
+        return closeBoxesOf([this, button, how] {
             if (window_system::hasWindowManager()) {
                 // The click through the X server, as the user's pointer gives it, on the button's
                 // window in front; keys go to that window once it is active.
                 bringInReach(*button);
                 if (how == 0) {
-                    EXPECT_TRUE(userClick(*button));
+                    EXPECT_TRUE(userClick(*button, clickPoint(*button)));
                     return;
                 }
                 button->setFocus(Qt::TabFocusReason);
@@ -397,7 +412,8 @@ protected:
             ++expectedOpenRequests;
             if (window_system::hasWindowManager()) {
                 bringInReach(*line);
-                window_system::clickOn(*line);
+                if (const std::optional<QPoint> point = clickPoint(*line))
+                    window_system::clickAt(*point);
                 (void)QTest::qWaitFor([this] {
                     return static_cast<int>(opener.requests.size()) == expectedOpenRequests;
                 });
@@ -460,6 +476,7 @@ protected:
     int expectedOpenRequests = 0;
     int boxesShown = 0;
     std::vector<std::string> failures;
+    std::optional<QPoint> lastClick;
 };
 
 TEST_F(RandomUser, TwoThousandActionsLoseNothingAndKeepTheWindowRules)

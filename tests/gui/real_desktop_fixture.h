@@ -110,10 +110,20 @@ protected:
     // A click of the user's on the drawing window's frame, at its lower edge, where the main
     // window does not reach in either preset: the window manager raises the window. The frame,
     // not the picture: a click in the picture would start the reading point there. Where the
-    // frame has no lower edge, near the picture's lower right corner.
+    // frame has no lower edge (metacity's), at the foot of its title bar, a few pixels above the
+    // picture and still below the main window; without a frame, near the picture's lower right
+    // corner.
     void clickTheDrawingWindow()
     {
+        // The user clicks once the window manager has done what the program asked of it (the
+        // drawing window brought back under the main window), which would stack it again.
+        window_system::settle();
         std::optional<QPoint> point = window_system::frameLowerEdgeOf(form2());
+        const std::optional<QPoint> top
+            = window_system::screenPointOf(form2(), {form2().width() / 2, 0});
+        const std::optional<QRect> frame = window_system::frameGeometry(form2());
+        if (!point && top && frame && top->y() - frame->top() >= 8)
+            point = *top - QPoint(0, 4);
         if (!point) {
             const std::optional<QPoint> middle = window_system::screenPointOf(form2());
             if (!middle)
@@ -124,6 +134,10 @@ protected:
         }
         window_system::clickAt(*point);
         (void)QTest::qWaitFor([&] { return window_system::isOnTopAt(form2(), *point); });
+        // Raised once the window manager has handled the click, above the main window also
+        // where the point shows no difference: a compositing window manager (metacity) draws
+        // the shadow of the window in front over the picture.
+        window_system::settle();
     }
 
     static inline const QStringList oneEntry {QStringLiteral("Kurvalon")};

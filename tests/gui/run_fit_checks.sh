@@ -11,52 +11,35 @@
 # Usage: tests/gui/run_fit_checks.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/xvfb.sh"
+. "$here/../../scripts/displays.sh"
 build=$(cd "$1" && pwd)
 tests="$build/tests/gui_tests"
 
-workdir=""
-extra_wm_pid=""
-cleanup() {
-    [ -n "$extra_wm_pid" ] && kill "$extra_wm_pid" 2>/dev/null || true
-    extra_wm_pid=""
-    [ -n "$workdir" ] && stop_display "$workdir"
-    workdir=""
-    wm_pid=""
-    xvfb_pid=""
-}
-trap cleanup EXIT
-
 # check NAME SIZE DPI SCALE WINDOW_MANAGER FILTER: the tests of FILTER on a screen of SIZE with
 # DPI (or none) at QT_SCALE_FACTOR SCALE, under openbox, metacity or the resizing test window
-# manager.
+# manager, each on an X server of its own, stopped after the check.
 check() {
     local name=$1 size=$2 dpi=$3 scale=$4 wm=$5 filter=$6
-    workdir=$(mktemp -d)
-    start_xvfb "$workdir" "$size" "$dpi"
-    local limit=""
+    local depth limit=""
+    depth=$(cleanup_depth)
+    start_xvfb "$size" "$dpi"
     if [ "$wm" = resizing ]; then
         limit=900x600
-        "$build/tests/resizing_window_manager" "$limit" >"$workdir/wm.log" 2>&1 &
-        extra_wm_pid=$!
-        for _ in $(seq 200); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.05
-        done
+        start_window_manager resizing "$build/tests/resizing_window_manager" "$limit"
     else
-        start_window_manager "$workdir" "$wm"
+        start_window_manager "$wm"
     fi
     echo "-- $name"
     local output status=0
-    output=$(QT_SCALE_FACTOR=$scale KURVALON_TEST_WM_PID=${wm_pid:-$extra_wm_pid} \
-        KURVALON_TEST_WM_LIMIT=$limit "$tests" --gtest_filter="$filter" 2>&1) || status=$?
+    output=$(QT_SCALE_FACTOR=$scale KURVALON_TEST_WM_PID=$wm_pid KURVALON_TEST_WM_LIMIT=$limit \
+        "$tests" --gtest_filter="$filter" 2>&1) || status=$?
     if [ "$status" -ne 0 ]; then
         echo "$output"
         exit 1
     fi
     echo "$output" | grep -E '^(screen|FullScreen|asked|drawing window frame)' || true
     echo "$output" | grep -E '^\[  (PASSED|SKIPPED) ' || true
-    cleanup
+    clean_up_to "$depth"
 }
 
 small_screen='WindowFit.*'

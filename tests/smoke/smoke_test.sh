@@ -3,43 +3,32 @@
 # "Kurvalon" is mapped, a close request on it ends the program within a few seconds, exit code 0.
 # Usage: smoke_test.sh KURVALON SEND_CLOSE_REQUEST
 set -euo pipefail
-. "$(dirname "$0")/../../scripts/xvfb.sh"
 program=$1
 send_close_request=$2
 
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: skipped"; exit 77; }
+. "$(dirname "$0")/../../scripts/displays.sh"
 
-workdir=$(mktemp -d)
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    stop_display "$workdir"
-}
-trap cleanup EXIT
-
-start_xvfb "$workdir"
+start_xvfb
 
 # The program chooses X11 itself, as on a desktop (app/platform_choice.h), as the X server's
 # first client.
-env -u QT_QPA_PLATFORM "$program" >"$workdir/program.log" 2>&1 &
+env -u QT_QPA_PLATFORM "$program" >"$display_work/program.log" 2>&1 &
 program_pid=$!
+track "$program_pid"
 
 if ! "$send_close_request" Kurvalon 20; then
-    echo "the main window was not mapped"; cat "$workdir/program.log"; exit 1
+    echo "the main window was not mapped"; cat "$display_work/program.log"; exit 1
 fi
 
 # It must end by itself within a few seconds of the close request.
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
+if ! wait_until 5 "" process_ended "$program_pid"; then
     echo "still running 5 s after the close request"; exit 1
 fi
+untrack "$program_pid"
 status=0
 wait "$program_pid" || status=$?
-program_pid=""
 if [ "$status" -ne 0 ]; then
-    echo "exit code $status instead of 0"; cat "$workdir/program.log"; exit 1
+    echo "exit code $status instead of 0"; cat "$display_work/program.log"; exit 1
 fi
 echo "closed with exit code 0"
