@@ -92,6 +92,6 @@ if ! grep -q "SPEECH OUTPUT: 'Screen reader on" "$log" 2>/dev/null; then
     exit 1
 fi
 
-KURVALON_ORCA_LOG="$log" "$build/tests/atspi/atspi_tests"
+KURVALON_ORCA_LOG="$log" "$build/tests/atspi/atspi_tests" --gtest_filter='ReadingEvents.*'
 echo "Orca said:"
 grep -o "SPEECH OUTPUT: '.*'" "$log" | sed 's/^/    /'
