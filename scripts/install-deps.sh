@@ -43,13 +43,10 @@ packages=(
     # Qt's own texts in German (the package recommends it), and the sources that the German-session
     # test builds de_DE.UTF-8 from where the machine has no such locale
     qt6-translations-l10n locales
-    # the About window over AT-SPI on the real X server: a session bus, the accessibility bus and
-    # its Python client
-    dbus at-spi2-core python3-pyatspi
     # desktop integration checks, the Debian package and its checker
     desktop-file-utils appstream dpkg-dev file lintian
-    # the drawing window's reading point with screen readers: the AT-SPI bus, its client library
-    # and XTEST for the listener test, a session bus, and Orca speaking through
+    # the reading point and the About window with screen readers: the AT-SPI bus, its client
+    # library and XTEST for the AT-SPI tests, a session bus, and Orca speaking through
     # speech-dispatcher's silent dummy module
     at-spi2-core libatspi2.0-dev libxtst-dev dbus orca speech-dispatcher
     speech-dispatcher-audio-plugins

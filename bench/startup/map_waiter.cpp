@@ -3,16 +3,12 @@
 // Usage: map_waiter TITLE HOLD_MS PROGRAM [ARGS...]
 // Prints one line: "<milliseconds> <peak KiB>". Needs a server without a window manager, so that
 // top-level windows are children of the root window.
-#include "tests/smoke/x11_close_request.h"
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "tests/x11/properties.h"
+#include "tests/x11/window_manager.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <poll.h>
@@ -28,16 +24,6 @@ double secondsSince(const timespec &start)
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec - start.tv_sec)
         + static_cast<double>(now.tv_nsec - start.tv_nsec) * 1e-9;
-}
-
-bool hasTitle(Display *display, Window window, const char *title)
-{
-    char *name = nullptr;
-    if (XFetchName(display, window, &name) == 0 || name == nullptr)
-        return false;
-    const bool same = std::strcmp(name, title) == 0;
-    XFree(name);
-    return same;
 }
 
 // VmHWM is the peak resident set size so far, in KiB.
@@ -106,7 +92,7 @@ int main(int argc, char *argv[])
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && event.xmap.event == root
-            && hasTitle(display, event.xmap.window, title)) {
+            && x11::titleOf(display, event.xmap.window) == title) {
             seconds = secondsSince(start);
             mapped = event.xmap.window;
         }
@@ -121,7 +107,7 @@ int main(int argc, char *argv[])
     // Let the first paint happen, so that its memory counts.
     usleep(static_cast<useconds_t>(holdMs) * 1000U);
     const long peak = peakResidentKiB(pid);
-    sendCloseRequest(display, mapped);
+    x11::closeAsTheWindowManagerDoes(display, mapped);
     if (!waitForExit(pid, 5000)) {
         std::fprintf(stderr, "%s did not end on a close request\n", argv[3]);
         kill(pid, SIGKILL);

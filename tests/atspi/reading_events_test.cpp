@@ -2,9 +2,10 @@
 // reader listens on (AT-SPI), when the user's keys and clicks reach the program through the X
 // server: the program runs as a user starts it, a click of the user's pointer (XTEST) on "f
 // zeichnen" plots, then each key goes in as the keyboard sends it, and a click in the picture.
-// After each the listener must receive the focus of an object whose name is the reading; the time
-// from the key to that event is printed. On the screen the drawing window shows what the plot
-// drew, and over it the reading point's ring and box alone.
+// After each the listener must be told to say the reading (the focus given to an object named
+// so, or an announcement of it); the time from the key to that event is printed. On the screen
+// the drawing window shows what the plot drew, and over it the reading point's ring and box
+// alone.
 //
 // Run by tests/atspi/run_atspi.sh, which gives it an X server with a window manager, a session
 // bus and an AT-SPI bus of their own; without them it skips. KURVALON_PROGRAM names the program.
@@ -12,67 +13,26 @@
 // (tests/atspi/orca_check.sh), each key also waits until Orca has said its reading ("SPEECH
 // OUTPUT: '...'" in that file), and fails when it does not.
 
-// GoogleTest before Xlib, whose macros (None, Bool) would break it.
-#include <gtest/gtest.h>
+#include "tests/atspi/program_on_the_bus.h"
 
-#include <atspi/atspi.h>
+#include "tests/x11/input.h"
+#include "tests/x11/screen_pixels.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::string nameOf(AtspiAccessible *object)
-{
-    gchar *name = atspi_accessible_get_name(object, nullptr);
-    std::string text = name ? name : "";
-    g_free(name);
-    return text;
-}
-
-std::string roleOf(AtspiAccessible *object)
-{
-    gchar *role = atspi_accessible_get_role_name(object, nullptr);
-    std::string text = role ? role : "";
-    g_free(role);
-    return text;
-}
-
-// Runs the bus's events until the condition holds or the time is up.
-bool spinUntil(const std::function<bool()> &done, std::chrono::milliseconds limit)
-{
-    const auto end = Clock::now() + limit;
-    while (!done()) {
-        if (Clock::now() > end)
-            return false;
-        if (!g_main_context_iteration(nullptr, FALSE))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using namespace atspi_client;
 
 // The events of the program that a screen reader acts on, with the name of their source when
 // they arrived.
@@ -84,6 +44,7 @@ public:
         std::string type;
         std::string source;
         int detail1;
+        std::string text; // what an announcement says
         Clock::time_point at;
     };
 
@@ -105,55 +66,28 @@ public:
 private:
     static constexpr const char *types[]
         = {"object:state-changed:focused", "focus:", "window:activate",
-           "object:property-change:accessible-name"};
+           "object:property-change:accessible-name", "object:announcement"};
 
     static void onEvent(AtspiEvent *event, void *self)
     {
+        const char *text
+            = G_VALUE_HOLDS_STRING(&event->any_data) ? g_value_get_string(&event->any_data) : "";
         static_cast<Listener *>(self)->heard.push_back(
-            {event->type, nameOf(event->source), event->detail1, Clock::now()});
+            {event->type, nameOf(event->source), event->detail1, text ? text : "", Clock::now()});
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     }
 
     AtspiEventListener *listener;
 };
 
-AtspiAccessible *find(AtspiAccessible *node, const std::function<bool(AtspiAccessible *)> &match,
-                      int depth = 0)
+// Whether the event tells a screen reader to say the text: the focus given to an object of that
+// name, which every reader speaks and the one way Qt 6.4's bridge has, or an announcement of the
+// text (object:announcement, from a toolkit that sends one).
+bool tellsToSay(const Listener::Heard &event, const std::string &text)
 {
-    if (match(node))
-        return static_cast<AtspiAccessible *>(g_object_ref(node));
-    if (depth > 12)
-        return nullptr;
-    const gint count = atspi_accessible_get_child_count(node, nullptr);
-    for (gint i = 0; i < count; ++i) {
-        AtspiAccessible *child = atspi_accessible_get_child_at_index(node, i, nullptr);
-        if (!child)
-            continue;
-        AtspiAccessible *found = find(child, match, depth + 1);
-        g_object_unref(child);
-        if (found)
-            return found;
-    }
-    return nullptr;
-}
-
-struct ScreenRect
-{
-    int x, y, width, height;
-};
-
-std::optional<ScreenRect> extentsOf(AtspiAccessible *object)
-{
-    AtspiComponent *component = atspi_accessible_get_component_iface(object);
-    if (!component)
-        return std::nullopt;
-    AtspiRect *rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr);
-    g_object_unref(component);
-    if (!rect)
-        return std::nullopt;
-    const ScreenRect result {rect->x, rect->y, rect->width, rect->height};
-    g_free(rect);
-    return result;
+    return (event.type == "object:state-changed:focused" && event.detail1 == 1
+            && event.source == text)
+        || (event.type == "object:announcement" && event.text == text);
 }
 
 // Orca's debug file, read as it grows: what Orca decided to speak.
@@ -193,26 +127,18 @@ private:
 };
 
 // The screen's pixels in the rectangle, as the X server holds them.
-std::vector<unsigned long> screenPixels(Display *display, ScreenRect area)
+x11::Pixels screenPixels(Display *display, x11::Rect area)
 {
-    XImage *image = XGetImage(display, DefaultRootWindow(display), area.x, area.y,
-                              static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
-                              AllPlanes, ZPixmap);
-    std::vector<unsigned long> pixels;
-    if (!image)
-        return pixels;
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            pixels.push_back(XGetPixel(image, x, y));
-    XDestroyImage(image);
-    return pixels;
+    return x11::pixelsOf(display, DefaultRootWindow(display), area);
 }
 
 // The bounding rectangle of the pixels in which two grabs of one rectangle differ, relative to
 // it; zero-sized where none.
-ScreenRect differingArea(const std::vector<unsigned long> &shown,
-                         const std::vector<unsigned long> &before, int width)
+x11::Rect differingArea(const x11::Pixels &shownNow, const x11::Pixels &shownBefore)
 {
+    const std::vector<unsigned long> &shown = shownNow.values;
+    const std::vector<unsigned long> &before = shownBefore.values;
+    const int width = shownNow.size.width;
     int left = width;
     int top = 0;
     int right = -1;
@@ -233,109 +159,37 @@ ScreenRect differingArea(const std::vector<unsigned long> &shown,
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-class ReadingEvents : public ::testing::Test
+class ReadingEvents : public ProgramOnTheBus
 {
 protected:
     void SetUp() override
     {
-        const char *program = std::getenv("KURVALON_PROGRAM");
-        if (!program || !std::getenv("DISPLAY") || !std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_SKIP() << "no program, X display or session bus: run tests/atspi/run_atspi.sh";
-        display = XOpenDisplay(nullptr);
-        ASSERT_NE(display, nullptr);
-        int event = 0, error = 0, major = 0, minor = 0;
-        ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor));
-        ASSERT_GE(atspi_init(), 0);
+        ProgramOnTheBus::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Listening from the program's start.
         listener.emplace();
-
-        // The program as a user starts it; Qt's bridge sends its events without waiting for a
-        // screen reader to ask.
-        setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
-        char *const argv[] = {const_cast<char *>(program), nullptr};
-        ASSERT_EQ(posix_spawn(&child, program, nullptr, nullptr, argv, environ), 0);
-        ASSERT_TRUE(spinUntil([&] { return (application = findApplication()) != nullptr; },
-                              std::chrono::seconds(20)))
-            << "the program did not appear on the AT-SPI bus";
+        start();
     }
 
     void TearDown() override
     {
-        if (child > 0) {
-            kill(child, SIGTERM);
-            waitpid(child, nullptr, 0);
-        }
-        if (application)
-            g_object_unref(application);
+        ProgramOnTheBus::TearDown();
         listener.reset();
-        if (display)
-            XCloseDisplay(display);
-    }
-
-    AtspiAccessible *findApplication()
-    {
-        AtspiAccessible *desktop = atspi_get_desktop(0);
-        AtspiAccessible *found = nullptr;
-        const gint count = atspi_accessible_get_child_count(desktop, nullptr);
-        for (gint i = 0; i < count && !found; ++i) {
-            AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
-            if (app && atspi_accessible_get_process_id(app, nullptr) == static_cast<guint>(child))
-                found = static_cast<AtspiAccessible *>(g_object_ref(app));
-            if (app)
-                g_object_unref(app);
-        }
-        g_object_unref(desktop);
-        return found;
-    }
-
-    AtspiAccessible *findNamed(const std::string &role, const std::string &name)
-    {
-        return find(application, [&](AtspiAccessible *node) {
-            return nameOf(node) == name && roleOf(node) == role;
-        });
-    }
-
-    void clickAt(int x, int y)
-    {
-        XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-        XFlush(display);
-    }
-
-    // A click at the middle of the object of that role and name, where AT-SPI says it is on the
-    // screen; false where there is none.
-    [[nodiscard]] bool clickOnNamed(const std::string &role, const std::string &name)
-    {
-        AtspiAccessible *object = findNamed(role, name);
-        if (!object)
-            return false;
-        const std::optional<ScreenRect> place = extentsOf(object);
-        g_object_unref(object);
-        if (!place)
-            return false;
-        clickAt(place->x + place->width / 2, place->y + place->height / 2);
-        return true;
     }
 
     void pressKey(KeySym key, bool control)
     {
-        const KeyCode ctrl = XKeysymToKeycode(display, XK_Control_L);
         if (control)
-            XTestFakeKeyEvent(display, ctrl, True, CurrentTime);
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, CurrentTime);
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, CurrentTime);
-        if (control)
-            XTestFakeKeyEvent(display, ctrl, False, CurrentTime);
-        XFlush(display);
+            x11::pressChord(display, {XK_Control_L, key});
+        else
+            x11::pressKey(display, key);
     }
 
-    Display *display = nullptr;
-    pid_t child = 0;
-    AtspiAccessible *application = nullptr;
     std::optional<Listener> listener;
 };
 
-TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
+TEST_F(ReadingEvents, EachKeyHasItsReadingSaid)
 {
     // The start-up fields: x^5 + x^4 + x^3 + x^2 + 2x + 1 at faktor 10.
     const std::size_t beforePlot = listener->heard.size();
@@ -350,14 +204,22 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
         },
         std::chrono::seconds(10)))
         << "the drawing window was not activated after the plot";
-    AtspiAccessible *frame = findNamed("frame", "Zeichenebene");
-    ASSERT_NE(frame, nullptr);
-    const auto picture = extentsOf(frame);
-    g_object_unref(frame);
+    const Held frame(findNamed("frame", "Zeichenebene"));
+    ASSERT_TRUE(frame);
+    const std::optional<x11::Rect> picture = extentsOf(frame.get());
     ASSERT_TRUE(picture);
-    // Let the window system finish the plot's painting before the screen is read.
-    spinUntil([] { return false; }, std::chrono::milliseconds(300));
-    const std::vector<unsigned long> plotted = screenPixels(display, *picture);
+    // The plot on the screen before the screen is read: the window's first paint after its
+    // mapping puts the whole picture at once, so f's sample at x = 0 in black (the client pixel
+    // (301, 185), which the click below reads) shows all of the plot there.
+    const x11::Rect sample {picture->x + 301, picture->y + 185, 1, 1};
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            const x11::Pixels shown = screenPixels(display, sample);
+            return !shown.empty() && shown.at(0, 0) == 0x000000;
+        },
+        std::chrono::seconds(5)))
+        << "the plot did not reach the screen";
+    const x11::Pixels plotted = screenPixels(display, *picture);
     ASSERT_FALSE(plotted.empty());
 
     // A key, or (key 0) a click at that pixel of the picture.
@@ -393,33 +255,31 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
         const std::size_t first = listener->heard.size();
         const auto sent = Clock::now();
         if (key.key == 0)
-            clickAt(picture->x + key.column, picture->y + key.row);
+            x11::clickAt(display, {picture->x + key.column, picture->y + key.row});
         else
             pressKey(key.key, key.control);
-        std::optional<Clock::time_point> focused;
+        std::optional<Clock::time_point> told;
         const bool heard = spinUntil(
             [&] {
-                for (std::size_t i = first; i < listener->heard.size(); ++i) {
-                    const Listener::Heard &event = listener->heard[i];
-                    if (event.type == "object:state-changed:focused" && event.detail1 == 1
-                        && event.source == key.reading)
-                        focused = event.at;
-                }
-                return focused.has_value();
+                for (std::size_t i = first; i < listener->heard.size() && !told; ++i)
+                    if (tellsToSay(listener->heard[i], key.reading))
+                        told = listener->heard[i].at;
+                return told.has_value();
             },
             std::chrono::seconds(5));
         // The key's own events, and whatever else came while it was waited for.
         spinUntil([] { return false; }, std::chrono::milliseconds(20));
         std::string events;
-        for (std::size_t i = first; i < listener->heard.size(); ++i)
-            events += "\n    " + listener->heard[i].type + " "
-                + std::to_string(listener->heard[i].detail1) + " \"" + listener->heard[i].source
-                + "\"";
-        EXPECT_TRUE(heard) << "no focus on \"" << key.reading << "\"; heard:" << events;
-        if (focused) {
-            const double ms = std::chrono::duration<double, std::milli>(*focused - sent).count();
+        for (std::size_t i = first; i < listener->heard.size(); ++i) {
+            const Listener::Heard &event = listener->heard[i];
+            events += "\n    " + event.type + " " + std::to_string(event.detail1) + " \""
+                + event.source + "\"" + (event.text.empty() ? "" : " \"" + event.text + "\"");
+        }
+        EXPECT_TRUE(heard) << "nothing told to say \"" << key.reading << "\"; heard:" << events;
+        if (told) {
+            const double ms = std::chrono::duration<double, std::milli>(*told - sent).count();
             latencies.push_back(ms);
-            std::printf("%-10s %6.2f ms to the focus of \"%s\"; events:%s\n", key.name, ms,
+            std::printf("%-10s %6.2f ms to the announcement of \"%s\"; events:%s\n", key.name, ms,
                         key.reading.c_str(), events.c_str());
         }
         if (orca) {
@@ -437,11 +297,11 @@ TEST_F(ReadingEvents, EachKeyGivesTheFocusToItsReading)
     }
     // Over the picture the reading point alone: the ring on the clicked sample, at the client
     // pixel (301, 185), and the box beside it.
-    const ScreenRect ring {picture->x + 297, picture->y + 181, 9, 9};
-    ScreenRect changed {0, 0, 0, 0};
+    const x11::Rect ring {picture->x + 297, picture->y + 181, 9, 9};
+    x11::Rect changed;
     const bool ringShown = spinUntil(
         [&] {
-            changed = differingArea(screenPixels(display, *picture), plotted, picture->width);
+            changed = differingArea(screenPixels(display, *picture), plotted);
             return changed.width > 0 && changed.x <= ring.x - picture->x
                 && changed.y <= ring.y - picture->y
                 && changed.x + changed.width >= ring.x - picture->x + ring.width
@@ -478,16 +338,12 @@ TEST_F(ReadingEvents, AFieldEnteredWithTabReportsItsWholeSelection)
     ASSERT_TRUE(spinUntil(
         [&] {
             field = findNamed("text", "Faktor: Pixel je Einheit");
-            if (!field)
-                return false;
-            AtspiStateSet *states = atspi_accessible_get_state_set(field);
-            const bool focused = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
-            g_object_unref(states);
-            if (!focused) {
+            if (field && hasState(field, ATSPI_STATE_FOCUSED))
+                return true;
+            if (field)
                 g_object_unref(field);
-                field = nullptr;
-            }
-            return focused;
+            field = nullptr;
+            return false;
         },
         std::chrono::seconds(5)))
         << "Edit7 did not get the focus";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the AT-SPI test of the drawing window's reading point (tests/atspi/reading_events_test.cpp)
-# on a real X server with a window manager, with a session bus and an AT-SPI bus of its own (the
+# Runs the AT-SPI tests (tests/atspi/: the drawing window's reading point, the About window) on a
+# real X server with a window manager, with a session bus and an AT-SPI bus of its own (the
 # buses a screen reader and the program meet on); then, where Orca is installed, the same keys
 # once more with Orca listening (tests/atspi/orca_check.sh), and the Orca step beside the user's
 # own Orca (tests/atspi/orca_beside_the_users.sh). German regional settings, so that the numbers

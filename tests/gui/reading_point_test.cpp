@@ -12,34 +12,21 @@
 #include <QMenu>
 #include <QWindow>
 
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// What Qt's accessibility layer hands to the platform's bridge (AT-SPI on Linux): the events of
-// the drawing window's children (the reading point) with the name each has when it is sent. Qt
-// sends them only while a screen reader (or QT_LINUX_ACCESSIBILITY_ALWAYS_ON) has made
-// accessibility active, which the offscreen platform never does: there the tests read the names
-// alone, and the AT-SPI test on the X server (tests/atspi/) reads what reaches the bus.
+// What Qt's accessibility layer tells a screen reader to say, as it hands it to the platform's
+// bridge (AT-SPI on Linux), from the drawing window or its children: the name of an object that
+// takes the focus, which every reader speaks, or an announcement. Qt sends the events only while
+// a screen reader (or QT_LINUX_ACCESSIBILITY_ALWAYS_ON) has made accessibility active, which the
+// offscreen platform never does: there the tests read the names alone, and the AT-SPI test on
+// the X server (tests/atspi/) reads what reaches the bus.
 class AccessibilityRecorder
 {
 public:
-    struct Heard
-    {
-        QAccessible::Event type;
-        std::string name;
-
-        bool operator==(const Heard &) const = default;
-        friend void PrintTo(const Heard &heard, std::ostream *out)
-        {
-            *out << (heard.type == QAccessible::Focus ? "Focus" : "NameChanged") << " \""
-                 << heard.name << '"';
-        }
-    };
-
     explicit AccessibilityRecorder(const QWidget &window)
         : window(window)
     {
@@ -54,25 +41,33 @@ public:
 
     // Whether Qt sends the events at all.
     static bool sends() { return QAccessible::isActive(); }
-    std::vector<Heard> take() { return std::exchange(heard, {}); }
+    // What a screen reader was told to say since the last call, in order.
+    std::vector<std::string> take() { return std::exchange(told, {}); }
 
 private:
     static void record(QAccessibleEvent *event)
     {
-        if (!active || event->object() == nullptr || event->object()->parent() != &active->window
-            || !event->object()->isWidgetType())
+        QObject *source = event->object();
+        if (!active || !source || !source->isWidgetType()
+            || (source != &active->window && source->parent() != &active->window))
             return;
-        if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            active->told.push_back(
+                static_cast<QAccessibleAnnouncementEvent *>(event)->message().toStdString());
+            return;
+        }
+#endif
+        if (event->type() != QAccessible::Focus)
             return;
         QAccessibleInterface *face = event->accessibleInterface();
-        active->heard.push_back(
-            {event->type(), face ? face->text(QAccessible::Name).toStdString() : "<none>"});
+        active->told.push_back(face ? face->text(QAccessible::Name).toStdString() : "<none>");
     }
 
     static inline AccessibilityRecorder *active = nullptr;
     const QWidget &window;
     QAccessible::UpdateHandler previous = nullptr;
-    std::vector<Heard> heard;
+    std::vector<std::string> told;
 };
 
 class ReadingPointKeys : public MainWindowFixture
@@ -86,13 +81,14 @@ protected:
         QTest::keyClick(form2().windowHandle(), key, modifiers);
     }
 
-    // The reading point: the drawing window's children that a screen reader is told of.
+    // The reading point: the drawing window's children that a screen reader is told of, however
+    // many the reading point needs.
     QList<QWidget *> readingPoints()
     {
         return form2().findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     }
     bool readingHasFocus() { return readingPoints().contains(QApplication::focusWidget()); }
-    // What a screen reader reads: the name of the reading point that has the focus.
+    // What a screen reader reads: the name of the reading point's object that has the focus.
     std::string heardName()
     {
         if (!readingHasFocus())
@@ -110,13 +106,10 @@ protected:
     }
 };
 
-using Heard = AccessibilityRecorder::Heard;
-
 TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndThePictureStaysAsDrawn)
 {
     setFields({"0", "0", "1", "0", "-3", "0", "50"}); // x^3 - 3x
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
-    ASSERT_EQ(readingPoints().size(), 2);
     expectAtRest();
     const QImage before = form2().picture().image();
     const std::string description = form2().accessibleDescription().toStdString();
@@ -146,16 +139,12 @@ TEST_F(ReadingPointKeys, EachKeyIsAnnouncedAndThePictureStaysAsDrawn)
     };
     for (std::size_t i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE("key " + std::to_string(i + 1));
-        QWidget *const before = QApplication::focusWidget();
         press(keys[i].key, keys[i].modifiers);
         EXPECT_EQ(heardName(), keys[i].heard);
-        EXPECT_NE(QApplication::focusWidget(), before) << "each key moves the focus";
-        // Each key: the reading in the name of the point without the focus, then the focus there,
-        // whose event makes a reader say it.
+        // Each key has its reading said once, also a reading said again at an edge (on the bus
+        // the AT-SPI test checks that without a screen reader, and Orca's speech with one).
         if (AccessibilityRecorder::sends()) {
-            const std::vector<Heard> expected
-                = {{QAccessible::NameChanged, keys[i].heard}, {QAccessible::Focus, keys[i].heard}};
-            EXPECT_EQ(recorder.take(), expected);
+            EXPECT_EQ(recorder.take(), std::vector<std::string> {keys[i].heard});
         }
     }
 

@@ -8,45 +8,22 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
-#include <climits>
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// The square sizes in the window's _NET_WM_ICON: width, height, then the pixels, per image.
-std::vector<unsigned long> iconSizesOnTheServer(QWidget &window)
+// The square sizes in the window's _NET_WM_ICON (0 for an image that is not square).
+std::vector<unsigned long> iconSizesOnTheServer(const QWidget &window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display *dpy = x11 ? x11->display() : nullptr;
-    if (!dpy)
-        return {};
-    Atom actualType = None;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(dpy, window.winId(), XInternAtom(dpy, "_NET_WM_ICON", False), 0,
-                           LONG_MAX / 4, False, XA_CARDINAL, &actualType, &actualFormat, &count,
-                           &remaining, &data)
-            != Success
-        || !data)
-        return {};
-    // Xlib hands 32-bit items as longs.
-    const auto *items = reinterpret_cast<const unsigned long *>(data);
+    const std::vector<unsigned long> items = window_system::iconOf(window);
     std::vector<unsigned long> sizes;
-    for (unsigned long at = 0; actualFormat == 32 && at + 2 <= count;) {
+    for (std::size_t at = 0; at + 2 <= items.size();) {
         const unsigned long width = items[at];
         const unsigned long height = items[at + 1];
-        if (width != height)
-            sizes.push_back(0);
-        else
-            sizes.push_back(width);
+        sizes.push_back(width == height ? width : 0);
         at += 2 + width * height;
     }
-    XFree(data);
     return sizes;
 }
 

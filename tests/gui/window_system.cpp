@@ -10,24 +10,25 @@
 #include <QTest>
 #include <QWindow>
 
+// Xlib after Qt, whose headers its macros (None, Bool) would break.
+#include "tests/x11/input.h"
+#include "tests/x11/properties.h"
+#include "tests/x11/screen_pixels.h"
+#include "tests/x11/window_manager.h"
+
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <chrono>
-#include <initializer_list>
 #include <iostream>
-#include <memory>
 #include <thread>
-#include <utility>
-#include <vector>
 
 namespace window_system {
 
 namespace {
 
+// Qt's own connection to the X server: what the tests read there is what the program's requests
+// made of it, in their order.
 Display *display()
 {
     if (!isX11())
@@ -36,70 +37,62 @@ Display *display()
     return x11 ? x11->display() : nullptr;
 }
 
-Window rootOf(Display *dpy)
+// The connection, where the widget has a native window on it.
+Display *displayFor(const QWidget &window)
 {
-    return DefaultRootWindow(dpy);
+    return window.windowHandle() ? display() : nullptr;
 }
 
-// A window property as Xlib returns it: its items of the given format (8 or 32 bits), with the
-// item count; empty when the window has none of that type and format.
-struct Property
+Window windowOf(const QWidget &window)
 {
-    std::unique_ptr<unsigned char, int (*)(void *)> data {nullptr, XFree};
-    unsigned long count = 0;
-};
-
-Property propertyOf(Display *dpy, Window window, const char *name, Atom type, int format)
-{
-    Atom actualType = None;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    const Atom property = XInternAtom(dpy, name, False);
-    if (XGetWindowProperty(dpy, window, property, 0, 4096, False, type, &actualType, &actualFormat,
-                           &count, &remaining, &data)
-            != Success
-        || !data)
-        return {};
-    Property read;
-    read.data.reset(data);
-    if (actualFormat == format)
-        read.count = count;
-    return read;
+    return static_cast<Window>(window.winId());
 }
 
-// A property of 32-bit items (CARDINAL, WINDOW, ATOM), as longs the way Xlib returns them.
-std::vector<unsigned long> longsOf(Display *dpy, Window window, const char *name, Atom type)
+x11::Point toX11(QPoint point)
 {
-    const Property read = propertyOf(dpy, window, name, type, 32);
-    const auto *items = reinterpret_cast<const unsigned long *>(read.data.get());
-    return read.count ? std::vector<unsigned long>(items, items + read.count)
-                      : std::vector<unsigned long>();
+    return {point.x(), point.y()};
 }
 
-// The size of the window's client area as the X server has it.
-std::optional<QSize> clientSizeOf(Display *dpy, Window window)
+QPoint fromX11(x11::Point point)
 {
-    Window root = None;
-    int x = 0;
-    int y = 0;
-    unsigned int width = 0;
-    unsigned int height = 0;
-    unsigned int border = 0;
-    unsigned int depth = 0;
-    if (!XGetGeometry(dpy, window, &root, &x, &y, &width, &height, &border, &depth))
+    return {point.x, point.y};
+}
+
+QSize fromX11(x11::Size size)
+{
+    return {size.width, size.height};
+}
+
+// The round trip to the window manager on Qt's connection, so that it comes after everything the
+// program asked. Without it a test reads the screen as it was before, and a window manager slower
+// than the test (metacity, or any under load) loses the race. The probe window lives as long as
+// the connection.
+void roundTripToWindowManager(Display *dpy)
+{
+    static auto *const probe = new x11::WindowManagerProbe(dpy);
+    (void)probe->roundTrip();
+}
+
+// The point of the window's client area, in device pixels, on the root window.
+std::optional<QPoint> onRoot(const QWidget &window, QPoint device)
+{
+    Display *dpy = displayFor(window);
+    if (!dpy)
         return std::nullopt;
-    return QSize(static_cast<int>(width), static_cast<int>(height));
+    const std::optional<x11::Point> point = x11::onRoot(dpy, windowOf(window), toX11(device));
+    return point ? std::optional(fromX11(*point)) : std::nullopt;
 }
 
-QString titleOf(Display *dpy, Window window)
+// Where the X server has this point of the widget on the screen, in its pixels.
+std::optional<QPoint> onScreen(const QWidget &widget, QPoint inWidget)
 {
-    const Property read
-        = propertyOf(dpy, window, "_NET_WM_NAME", XInternAtom(dpy, "UTF8_STRING", False), 8);
-    return QString::fromUtf8(reinterpret_cast<const char *>(read.data.get()),
-                             static_cast<qsizetype>(read.count));
+    const QWidget *window = widget.window();
+    const qreal ratio = window->devicePixelRatioF();
+    const QPoint inWindow = widget.mapTo(window, inWidget);
+    return onRoot(*window, QPoint(qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio)));
 }
+
+int standIns = 0;
 
 } // namespace
 
@@ -111,7 +104,7 @@ bool isX11()
 bool hasWindowManager()
 {
     Display *dpy = display();
-    return dpy && !longsOf(dpy, rootOf(dpy), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+    return dpy && x11::hasWindowManager(dpy);
 }
 
 void waitForWithdrawals()
@@ -120,50 +113,17 @@ void waitForWithdrawals()
         return;
     Display *dpy = display();
     const auto released = [dpy] {
-        XSync(dpy, False);
         for (const QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() || !widget->windowHandle())
                 continue;
-            Window root = None;
-            Window parent = None;
-            Window *children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(dpy, static_cast<Window>(widget->winId()), &root, &parent, &children,
-                            &count))
-                continue;
-            if (children)
-                XFree(children);
-            if (parent != root)
+            const Window parent = x11::parentOf(dpy, windowOf(*widget));
+            if (parent != None && parent != DefaultRootWindow(dpy))
                 return false;
         }
         return true;
     };
     (void)QTest::qWaitFor(released, 2000);
 }
-
-namespace {
-
-// A client message to the root window, as EWMH (the window manager hints) has pagers and
-// clients send them.
-void sendToWindowManager(Display *dpy, Window window, const char *type,
-                         std::initializer_list<long> data)
-{
-    XEvent request {};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = XInternAtom(dpy, type, False);
-    request.xclient.format = 32;
-    int item = 0;
-    for (const long value : data)
-        request.xclient.data.l[item++] = value;
-    XSendEvent(dpy, rootOf(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &request);
-    XSync(dpy, False);
-}
-
-int standIns = 0;
-
-} // namespace
 
 void clickAt(QPoint screenPoint, unsigned int button)
 {
@@ -179,63 +139,48 @@ void clickAt(QPoint screenPoint, unsigned int button)
         && sinceLastClick.elapsed() < interval)
         QTest::qWait(static_cast<int>(interval - sinceLastClick.elapsed()));
     lastPoint = screenPoint;
-    XTestFakeMotionEvent(dpy, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
-    XTestFakeButtonEvent(dpy, button, True, CurrentTime);
-    XTestFakeButtonEvent(dpy, button, False, CurrentTime);
-    XSync(dpy, False);
+    x11::clickAt(dpy, toX11(screenPoint), button);
     sinceLastClick.start();
 }
 
 void doubleClickAt(QPoint screenPoint)
 {
-    Display *dpy = display();
-    if (!dpy)
-        return;
-    XTestFakeMotionEvent(dpy, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
-    for (int click = 0; click < 2; ++click) {
-        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-    }
-    XSync(dpy, False);
+    if (Display *dpy = display())
+        x11::doubleClickAt(dpy, toX11(screenPoint));
 }
 
 void movePointerTo(QPoint screenPoint)
 {
+    if (Display *dpy = display())
+        x11::movePointerTo(dpy, toX11(screenPoint));
+}
+
+void clickOn(const QWidget &widget)
+{
+    if (const std::optional<QPoint> point = screenPointOf(widget))
+        clickAt(*point);
+}
+
+void pressKey(unsigned long keysym)
+{
+    if (Display *dpy = display())
+        x11::pressKey(dpy, keysym);
+}
+
+void pressChord(std::initializer_list<unsigned long> keysyms)
+{
     Display *dpy = display();
     if (!dpy)
         return;
-    XTestFakeMotionEvent(dpy, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
-    XSync(dpy, False);
+    // A window manager's switcher acts when Alt is let go, and hears it only once it grabbed the
+    // keyboard on the Tab it has read: the passive grab that brought it the Tab ended with the
+    // Tab's release. A user's hand lets go a moment later; a loaded machine may take longer than
+    // any moment, so Alt goes up once the window manager has read the Tab.
+    x11::pressChord(dpy, keysyms, [dpy] {
+        if (x11::hasWindowManager(dpy))
+            roundTripToWindowManager(dpy);
+    });
 }
-
-namespace {
-
-// The point of the window's client area, in device pixels, on the root window.
-std::optional<QPoint> onRoot(const QWidget &window, QPoint device)
-{
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
-        return std::nullopt;
-    XSync(dpy, False);
-    int x = 0;
-    int y = 0;
-    Window child = None;
-    if (!XTranslateCoordinates(dpy, static_cast<Window>(window.winId()), rootOf(dpy), device.x(),
-                               device.y(), &x, &y, &child))
-        return std::nullopt;
-    return QPoint(x, y);
-}
-
-// Where the X server has this point of the widget on the screen, in its pixels.
-std::optional<QPoint> onScreen(const QWidget &widget, QPoint inWidget)
-{
-    const QWidget *window = widget.window();
-    const qreal ratio = window->devicePixelRatioF();
-    const QPoint inWindow = widget.mapTo(window, inWidget);
-    return onRoot(*window, QPoint(qRound(inWindow.x() * ratio), qRound(inWindow.y() * ratio)));
-}
-
-} // namespace
 
 std::optional<QPoint> screenPointOf(const QWidget &widget)
 {
@@ -252,78 +197,18 @@ std::optional<QPoint> screenPointOf(const QWidget &widget, QPoint pixel)
         QPoint(qFloor((inWindow.x() + 0.5) * ratio), qFloor((inWindow.y() + 0.5) * ratio)));
 }
 
-namespace {
-
-// The window's ancestor that is a child of the root window: its frame, under a window manager.
-Window topLevelOf(Display *dpy, Window window)
-{
-    for (;;) {
-        Window root = None;
-        Window parent = None;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(dpy, window, &root, &parent, &children, &count))
-            return None;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == None)
-            return window;
-        window = parent;
-    }
-}
-
-} // namespace
-
 bool isOnTopAt(const QWidget &window, QPoint screenPoint)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
+    Display *dpy = displayFor(window);
+    if (!dpy)
         return false;
-    XSync(dpy, False);
-    int x = 0;
-    int y = 0;
-    Window child = None;
-    XTranslateCoordinates(dpy, rootOf(dpy), rootOf(dpy), screenPoint.x(), screenPoint.y(), &x, &y,
-                          &child);
-    return child != None && child == topLevelOf(dpy, static_cast<Window>(window.winId()));
+    const Window onTop = x11::topLevelAt(dpy, toX11(screenPoint));
+    return onTop != None && onTop == x11::topLevelOf(dpy, windowOf(window));
 }
-
-namespace {
-
-// A round trip to the window manager: a request that it answers (_NET_REQUEST_FRAME_EXTENTS, for
-// a window of the test's own that it does not manage), sent once the program's own requests have
-// reached the X server. A window manager reads its events in order, so by its answer it has
-// handled what the program asked before (a raise, an activation, a new geometry), and the X
-// server has what it did about them. Without the round trip a test reads the screen as it was
-// before, and a window manager slower than the test (metacity, or any under load) loses the race.
-void roundTripToWindowManager(Display *dpy)
-{
-    static Window probe = None;
-    if (probe == None) {
-        XSetWindowAttributes attributes {};
-        probe = XCreateWindow(dpy, rootOf(dpy), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
-                              CopyFromParent, 0, &attributes);
-    }
-    const Atom extents = XInternAtom(dpy, "_NET_FRAME_EXTENTS", False);
-    XDeleteProperty(dpy, probe, extents);
-    sendToWindowManager(dpy, probe, "_NET_REQUEST_FRAME_EXTENTS", {});
-    QElapsedTimer waited;
-    waited.start();
-    while (longsOf(dpy, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty()) {
-        if (waited.elapsed() > 2000) {
-            std::cerr << "the window manager did not answer a frame-extents request in 2 s\n";
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        XSync(dpy, False);
-    }
-}
-
-} // namespace
 
 void syncWithWindowManager()
 {
-    if (Display *dpy = display(); dpy && hasWindowManager())
+    if (Display *dpy = display(); dpy && x11::hasWindowManager(dpy))
         roundTripToWindowManager(dpy);
 }
 
@@ -360,7 +245,7 @@ void letTheWindowManagerFinishBeforeWindowsGo(QApplication &application)
 void settle()
 {
     Display *dpy = display();
-    if (!dpy || !hasWindowManager())
+    if (!dpy || !x11::hasWindowManager(dpy))
         return;
     roundTripToWindowManager(dpy);
     const auto shownAndFramed = [] {
@@ -373,65 +258,18 @@ void settle()
     };
     (void)QTest::qWaitFor(shownAndFramed, 3000);
     const auto focusAgrees = [dpy] {
-        XSync(dpy, False);
-        Window focus = None;
-        int revert = 0;
-        XGetInputFocus(dpy, &focus, &revert);
         const QWidget *active = QApplication::activeWindow();
-        return active && active->windowHandle() && static_cast<Window>(active->winId()) == focus;
+        return active && active->windowHandle() && windowOf(*active) == x11::inputFocus(dpy);
     };
     (void)QTest::qWaitFor(focusAgrees, 1000);
-}
-
-void clickOn(const QWidget &widget)
-{
-    if (const std::optional<QPoint> point = screenPointOf(widget))
-        clickAt(*point);
-}
-
-void pressKey(unsigned long keysym)
-{
-    Display *dpy = display();
-    if (!dpy)
-        return;
-    const KeyCode key = XKeysymToKeycode(dpy, static_cast<KeySym>(keysym));
-    XTestFakeKeyEvent(dpy, key, True, CurrentTime);
-    XTestFakeKeyEvent(dpy, key, False, CurrentTime);
-    XSync(dpy, False);
-}
-
-void pressChord(std::initializer_list<unsigned long> keysyms)
-{
-    Display *dpy = display();
-    if (!dpy)
-        return;
-    std::vector<KeyCode> keys;
-    for (const unsigned long keysym : keysyms)
-        keys.push_back(XKeysymToKeycode(dpy, static_cast<KeySym>(keysym)));
-    for (const KeyCode key : keys)
-        XTestFakeKeyEvent(dpy, key, True, CurrentTime);
-    for (auto key = keys.rbegin(); key + 1 != keys.rend(); ++key)
-        XTestFakeKeyEvent(dpy, *key, False, CurrentTime);
-    XSync(dpy, False);
-    // A window manager's switcher acts when Alt is let go, and hears it only once it grabbed the
-    // keyboard on the Tab it has read: the passive grab that brought it the Tab ended with the
-    // Tab's release. A user's hand lets go a moment later; a loaded machine may take longer than
-    // any moment, so Alt goes up once the window manager has read the Tab.
-    if (hasWindowManager())
-        roundTripToWindowManager(dpy);
-    XTestFakeKeyEvent(dpy, keys.front(), False, CurrentTime);
-    XSync(dpy, False);
 }
 
 void standInForUserTime()
 {
     Display *dpy = display();
-    if (!dpy || !hasWindowManager())
+    if (!dpy || !x11::hasWindowManager(dpy))
         return;
-    const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
-    XTestFakeKeyEvent(dpy, shift, True, CurrentTime);
-    XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
-    XSync(dpy, False);
+    x11::pressKey(dpy, XK_Shift_L);
     ++standIns;
     std::cout << "test aid: user input time stood in for by a Shift key through the X server ("
               << standIns << " so far)\n";
@@ -446,92 +284,44 @@ int userTimeStandIns()
 
 void activateAsATaskListDoes(const QWidget &window)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
-        return;
-    sendToWindowManager(dpy, static_cast<Window>(window.winId()), "_NET_ACTIVE_WINDOW",
-                        {2, CurrentTime, 0});
+    if (Display *dpy = displayFor(window))
+        x11::activateAsATaskListDoes(dpy, windowOf(window));
 }
 
 void minimizeAsATaskListDoes(const QWidget &window)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
-        return;
-    sendToWindowManager(dpy, static_cast<Window>(window.winId()), "WM_CHANGE_STATE", {IconicState});
+    if (Display *dpy = displayFor(window))
+        x11::minimizeAsATaskListDoes(dpy, windowOf(window));
 }
 
 void maximizeAsTheFrameDoes(const QWidget &window)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
-        return;
-    sendToWindowManager(
-        dpy, static_cast<Window>(window.winId()), "_NET_WM_STATE",
-        {1, static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
-         static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False)), 2});
+    if (Display *dpy = displayFor(window))
+        x11::maximizeAsTheFrameDoes(dpy, windowOf(window));
 }
-
-// A connection of the test's own, so that the program's connection and its events stay as they
-// are: a client message sent to the root window reaches every client that listens there for one
-// of the event masks it was sent with.
-struct ActivationRequests::Listener
-{
-    Display *dpy = nullptr;
-    Atom activeWindow = None;
-    std::vector<unsigned long> pending;
-
-    void read()
-    {
-        XSync(dpy, False);
-        while (XPending(dpy) > 0) {
-            XEvent event;
-            XNextEvent(dpy, &event);
-            if (event.type == ClientMessage && event.xclient.message_type == activeWindow
-                && event.xclient.data.l[0] == 1)
-                pending.push_back(event.xclient.window);
-        }
-    }
-};
 
 ActivationRequests::ActivationRequests()
 {
-    if (!isX11())
-        return;
-    listener = std::make_unique<Listener>();
-    listener->dpy = XOpenDisplay(nullptr);
-    if (!listener->dpy) {
-        listener.reset();
-        return;
-    }
-    listener->activeWindow = XInternAtom(listener->dpy, "_NET_ACTIVE_WINDOW", False);
-    // Qt sends its requests with StructureNotifyMask, EWMH's pagers with
-    // SubstructureNotifyMask: both reach a client that listens for both.
-    XSelectInput(listener->dpy, DefaultRootWindow(listener->dpy),
-                 StructureNotifyMask | SubstructureNotifyMask);
-    XSync(listener->dpy, False);
+    if (isX11())
+        listener = std::make_unique<x11::ActivationListener>();
 }
 
-ActivationRequests::~ActivationRequests()
-{
-    if (listener)
-        XCloseDisplay(listener->dpy);
-}
+ActivationRequests::~ActivationRequests() = default;
 
 bool ActivationRequests::listening() const
 {
-    return listener != nullptr;
+    return listener && listener->listening();
 }
 
 std::vector<unsigned long> ActivationRequests::take()
 {
-    if (!listener)
+    if (!listening())
         return {};
     // What the program sent is at the X server once its own connection is flushed.
     if (Display *own = display())
         XSync(own, False);
-    listener->read();
-    return std::exchange(listener->pending, {});
+    const std::vector<Window> requested = listener->take();
+    return {requested.begin(), requested.end()};
 }
 
 int ActivationRequests::takeFor(const QWidget &window)
@@ -545,67 +335,49 @@ int ActivationRequests::takeFor(const QWidget &window)
 
 std::optional<QPoint> framePosition(const QWidget &window)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
+    const std::optional<QPoint> corner = onRoot(window, QPoint(0, 0));
+    if (!corner)
         return std::nullopt;
-    XSync(dpy, False);
-    const auto id = static_cast<Window>(window.winId());
-    int x = 0;
-    int y = 0;
-    Window child = None;
-    if (!XTranslateCoordinates(dpy, id, rootOf(dpy), 0, 0, &x, &y, &child))
-        return std::nullopt;
-    // left, right, top, bottom
-    const std::vector<unsigned long> extents = longsOf(dpy, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    if (extents.size() == 4) {
-        x -= static_cast<int>(extents[0]);
-        y -= static_cast<int>(extents[2]);
-    }
-    return QPoint(x, y);
+    if (const auto extents = x11::frameExtentsOf(display(), windowOf(window)))
+        return *corner - QPoint(extents->left, extents->top);
+    return corner;
 }
 
 std::optional<QPoint> frameLowerEdgeOf(const QWidget &window)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
+    Display *dpy = displayFor(window);
+    if (!dpy)
         return std::nullopt;
-    const std::vector<unsigned long> extents
-        = longsOf(dpy, static_cast<Window>(window.winId()), "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    if (extents.size() != 4 || extents[3] < 2)
+    const auto extents = x11::frameExtentsOf(dpy, windowOf(window));
+    if (!extents || extents->bottom < 2)
         return std::nullopt;
     const qreal ratio = window.devicePixelRatioF();
     const std::optional<QPoint> below = onRoot(
         window, QPoint(qRound(window.width() * ratio / 2), qRound(window.height() * ratio)));
     if (!below)
         return std::nullopt;
-    return *below + QPoint(0, static_cast<int>(extents[3] / 2));
+    return *below + QPoint(0, extents->bottom / 2);
 }
 
 std::optional<QRect> frameGeometry(const QWidget &window)
 {
-    Display *dpy = display();
     const std::optional<QPoint> corner = framePosition(window);
-    if (!dpy || !corner)
-        return std::nullopt;
-    const auto id = static_cast<Window>(window.winId());
-    const std::optional<QSize> client = clientSizeOf(dpy, id);
-    if (!client)
+    const std::optional<QSize> client = clientSize(window);
+    if (!corner || !client)
         return std::nullopt;
     QSize size = *client;
-    const std::vector<unsigned long> extents = longsOf(dpy, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    if (extents.size() == 4)
-        size += QSize(static_cast<int>(extents[0] + extents[1]),
-                      static_cast<int>(extents[2] + extents[3]));
+    if (const auto extents = x11::frameExtentsOf(display(), windowOf(window)))
+        size += QSize(extents->left + extents->right, extents->top + extents->bottom);
     return QRect(*corner, size);
 }
 
 std::optional<QSize> clientSize(const QWidget &window)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
+    Display *dpy = displayFor(window);
+    if (!dpy)
         return std::nullopt;
-    XSync(dpy, False);
-    return clientSizeOf(dpy, static_cast<Window>(window.winId()));
+    const std::optional<x11::Size> size = x11::sizeOf(dpy, windowOf(window));
+    return size ? std::optional(fromX11(*size)) : std::nullopt;
 }
 
 std::optional<QRect> screenRectOf(const QWidget &widget)
@@ -622,10 +394,8 @@ std::optional<QRect> screenRect()
     Display *dpy = display();
     if (!dpy)
         return std::nullopt;
-    const std::optional<QSize> size = clientSizeOf(dpy, rootOf(dpy));
-    if (!size)
-        return std::nullopt;
-    return QRect(QPoint(0, 0), *size);
+    const std::optional<x11::Size> size = x11::sizeOf(dpy, DefaultRootWindow(dpy));
+    return size ? std::optional(QRect(QPoint(0, 0), fromX11(*size))) : std::nullopt;
 }
 
 std::optional<QRect> workArea()
@@ -633,48 +403,34 @@ std::optional<QRect> workArea()
     Display *dpy = display();
     if (!dpy)
         return std::nullopt;
-    XSync(dpy, False);
-    const std::vector<unsigned long> areas
-        = longsOf(dpy, rootOf(dpy), "_NET_WORKAREA", XA_CARDINAL);
-    const std::vector<unsigned long> current
-        = longsOf(dpy, rootOf(dpy), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
-    const std::size_t desktop = current.empty() ? 0 : current.front();
-    if (areas.size() < 4 * (desktop + 1))
-        return std::nullopt;
-    const auto item
-        = [&](std::size_t index) { return static_cast<int>(areas[4 * desktop + index]); };
-    return QRect(item(0), item(1), item(2), item(3));
+    const std::optional<x11::Rect> area = x11::workArea(dpy);
+    return area ? std::optional(QRect(area->x, area->y, area->width, area->height)) : std::nullopt;
 }
 
 bool isFramed(const QWidget &window)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle() || isViewable(window) != true)
-        return false;
-    return longsOf(dpy, static_cast<Window>(window.winId()), "_NET_FRAME_EXTENTS", XA_CARDINAL)
-               .size()
-        == 4;
+    Display *dpy = displayFor(window);
+    return dpy && isViewable(window) == true
+        && x11::frameExtentsOf(dpy, windowOf(window)).has_value();
 }
 
 int managedWindowCount()
 {
     Display *dpy = display();
-    if (!dpy)
-        return 0;
-    XSync(dpy, False);
-    return static_cast<int>(longsOf(dpy, rootOf(dpy), "_NET_CLIENT_LIST", XA_WINDOW).size());
+    return dpy ? static_cast<int>(x11::managedWindows(dpy).size()) : 0;
 }
 
 std::optional<bool> isViewable(const QWidget &window)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
-        return std::nullopt;
-    XSync(dpy, False);
-    XWindowAttributes attributes {};
-    if (!XGetWindowAttributes(dpy, static_cast<Window>(window.winId()), &attributes))
-        return std::nullopt;
-    return attributes.map_state == IsViewable;
+    Display *dpy = displayFor(window);
+    return dpy ? x11::isViewable(dpy, windowOf(window)) : std::nullopt;
+}
+
+std::vector<unsigned long> iconOf(const QWidget &window)
+{
+    Display *dpy = displayFor(window);
+    return dpy ? x11::longsOf(dpy, windowOf(window), "_NET_WM_ICON", XA_CARDINAL)
+               : std::vector<unsigned long>();
 }
 
 QImage grabClientArea(const QWidget &window)
@@ -687,26 +443,24 @@ QImage grabClientArea(const QWidget &window)
 
 QImage grownBeforePainting(const QWidget &window, QSize size)
 {
-    Display *dpy = display();
-    if (!dpy || !window.windowHandle())
+    Display *dpy = displayFor(window);
+    if (!dpy)
         return {};
-    const auto id = static_cast<Window>(window.winId());
+    const Window id = windowOf(window);
     XResizeWindow(dpy, id, static_cast<unsigned>(size.width()),
                   static_cast<unsigned>(size.height()));
     // No event loop turn here: the program gets no expose event to paint on.
     for (int attempt = 0; attempt < 200; ++attempt) {
-        XSync(dpy, False);
-        if (clientSizeOf(dpy, id) == size) {
-            XImage *shown = XGetImage(dpy, id, 0, 0, static_cast<unsigned>(size.width()),
-                                      static_cast<unsigned>(size.height()), AllPlanes, ZPixmap);
-            if (!shown)
+        const std::optional<x11::Size> now = x11::sizeOf(dpy, id);
+        if (now && fromX11(*now) == size) {
+            const x11::Pixels shown = x11::pixelsOf(dpy, id, {0, 0, size.width(), size.height()});
+            if (shown.empty())
                 return {};
             QImage image(size, QImage::Format_RGB32);
             for (int row = 0; row < size.height(); ++row)
                 for (int column = 0; column < size.width(); ++column)
                     image.setPixel(column, row,
-                                   static_cast<QRgb>(XGetPixel(shown, column, row)) | 0xFF000000u);
-            XDestroyImage(shown);
+                                   static_cast<QRgb>(shown.at(column, row)) | 0xFF000000u);
             return image;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -719,20 +473,9 @@ QStringList taskbarEntries()
     Display *dpy = display();
     if (!dpy)
         return {};
-    XSync(dpy, False);
-    const Atom skipTaskbar = XInternAtom(dpy, "_NET_WM_STATE_SKIP_TASKBAR", False);
     QStringList entries;
-    for (const unsigned long client : longsOf(dpy, rootOf(dpy), "_NET_CLIENT_LIST", XA_WINDOW)) {
-        const auto window = static_cast<Window>(client);
-        bool skipped = false;
-        for (const unsigned long state : longsOf(dpy, window, "_NET_WM_STATE", XA_ATOM))
-            skipped = skipped || state == skipTaskbar;
-        Window transientFor = None;
-        const bool transient = XGetTransientForHint(dpy, window, &transientFor)
-            && transientFor != None && transientFor != rootOf(dpy);
-        if (!skipped && !transient)
-            entries << titleOf(dpy, window);
-    }
+    for (const std::string &title : x11::taskbarEntries(dpy))
+        entries << QString::fromStdString(title);
     return entries;
 }
 

@@ -12,10 +12,15 @@
 #include <optional>
 #include <vector>
 
+namespace x11 {
+class ActivationListener;
+}
+
 // What the window system itself holds of a window, read from the X server where the program
 // runs on X11 (QT_QPA_PLATFORM=xcb), so that the tests compare the screen and not only what a
 // widget believes. On other platforms the functions answer nullopt or empty, and the tests that
-// need them skip.
+// need them skip. Here the widgets become X windows and points on Qt's own connection, and the
+// waits run Qt's event loop; the X client itself is tests/x11 (no Qt).
 namespace window_system {
 
 // Whether the program talks to an X server (and a window manager may manage its windows).
@@ -79,18 +84,16 @@ void letTheWindowManagerFinishBeforeWindowsGo(QApplication &application);
 void standInForUserTime();
 int userTimeStandIns();
 
-// What a task list does for the user, as a pager's requests (source 2) that window managers grant
-// at once: activating a window (_NET_ACTIVE_WINDOW, which also restores a minimized one),
-// minimizing it (WM_CHANGE_STATE to IconicState, as libwnck and xdotool ask for it), and
-// maximizing it (_NET_WM_STATE, as the frame's maximize button does it).
+// What a task list does for the user, as a pager's requests that window managers grant at once
+// (tests/x11/window_manager.h): activating a window (which also restores a minimized one),
+// minimizing it, and maximizing it as the frame's maximize button does it.
 void activateAsATaskListDoes(const QWidget &window);
 void minimizeAsATaskListDoes(const QWidget &window);
 void maximizeAsTheFrameDoes(const QWidget &window);
 
 // The activation requests that the program itself sends to the window manager (_NET_ACTIVE_WINDOW
-// from an application, source 1), as the X server hands them to every client listening on the root
-// window: what a test of the program's activation checks, rather than which window the window
-// manager happened to focus.
+// from an application, source 1): what a test of the program's activation checks, rather than
+// which window the window manager happened to focus (x11::ActivationListener).
 class ActivationRequests
 {
 public:
@@ -107,8 +110,7 @@ public:
     std::vector<unsigned long> take();
 
 private:
-    struct Listener;
-    std::unique_ptr<Listener> listener;
+    std::unique_ptr<x11::ActivationListener> listener;
 };
 
 // Whether the window manager manages the window and has framed it (mapped, with
@@ -141,6 +143,10 @@ std::optional<QRect> screenRect();
 // or hidden window is not).
 std::optional<bool> isViewable(const QWidget &window);
 
+// The window's icon as the X server holds it (_NET_WM_ICON), which window managers draw in title
+// bars, task lists and switchers: per image its width, its height, then its pixels.
+std::vector<unsigned long> iconOf(const QWidget &window);
+
 // The client area's pixels as the X server holds them, at device resolution.
 QImage grabClientArea(const QWidget &window);
 
@@ -150,9 +156,7 @@ QImage grabClientArea(const QWidget &window);
 // new part. Null on other platforms or when the size did not come.
 QImage grownBeforePainting(const QWidget &window, QSize size);
 
-// The titles of the windows that a task list shows: the window manager's client list without the
-// windows that ask to be skipped (_NET_WM_STATE_SKIP_TASKBAR) and without windows transient for
-// another window (the rule of libwnck, the task list of GNOME Flashback, Xfce and MATE).
+// The titles of the windows that a task list shows (x11::taskbarEntries: libwnck's rule).
 QStringList taskbarEntries();
 
 } // namespace window_system

@@ -2,11 +2,8 @@
 // a window manager sends for the close box or Alt+F4: a WM_PROTOCOLS client message carrying
 // WM_DELETE_WINDOW. Usage: send_close_request NAME TIMEOUT_SECONDS. Exit code 0 once sent,
 // 1 when no such window appeared in time, 2 without a display.
-#include "tests/smoke/x11_close_request.h"
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "tests/x11/properties.h"
+#include "tests/x11/window_manager.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,38 +13,13 @@
 
 namespace {
 
-bool hasName(Display *display, Window window, const std::string &name)
-{
-    XTextProperty property;
-    if (!XGetWMName(display, window, &property) || !property.value)
-        return false;
-    const bool same
-        = property.format == 8 && name == reinterpret_cast<const char *>(property.value);
-    XFree(property.value);
-    return same;
-}
-
-bool isMapped(Display *display, Window window)
-{
-    XWindowAttributes attributes;
-    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
-}
-
 // Without a window manager the program's windows are direct children of the root.
 Window findMappedWindow(Display *display, const std::string &name)
 {
-    Window root = 0;
-    Window parent = 0;
-    Window *children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count && !found; ++i)
-            if (hasName(display, children[i], name) && isMapped(display, children[i]))
-                found = children[i];
-        XFree(children);
-    }
-    return found;
+    for (const Window window : x11::topLevelWindows(display))
+        if (x11::titleOf(display, window) == name && x11::isViewable(display, window) == true)
+            return window;
+    return None;
 }
 
 } // namespace
@@ -67,7 +39,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot open the display\n");
         return 2;
     }
-    Window window = 0;
+    Window window = None;
     while (!(window = findMappedWindow(display, name))) {
         if (std::chrono::steady_clock::now() > deadline) {
             std::fprintf(stderr, "no mapped window named \"%s\"\n", name.c_str());
@@ -77,7 +49,7 @@ int main(int argc, char *argv[])
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
-    sendCloseRequest(display, window);
+    x11::closeAsTheWindowManagerDoes(display, window);
     XCloseDisplay(display);
     return 0;
 }
