@@ -10,9 +10,12 @@
 
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -103,29 +106,49 @@ TEST_F(WindowManagerAnswers, AWindowManagerStoppedAfterTheClickLosesNoColumn)
         = static_cast<pid_t>(qEnvironmentVariable("KURVALON_TEST_WM_PID").toInt(&isNumber));
     if (!isNumber || pid <= 0)
         GTEST_SKIP() << "needs the window manager's process (KURVALON_TEST_WM_PID)";
-    // Whatever happens, the window manager runs again.
+    // Whatever happens, the window manager runs again 300 ms after it was stopped, resumed from a
+    // thread of the test's own: stopped while it held the X server (a server grab, as window
+    // managers take while they frame a window), it leaves the program's every request waiting,
+    // and an event loop waiting with it would never resume it.
     struct Resume
     {
+        explicit Resume(pid_t pid)
+            : pid(pid)
+        {
+        }
         pid_t pid;
-        bool stopped = false;
+        std::atomic<bool> stopped = false;
+        std::thread timer;
+        void stopFor(std::chrono::milliseconds pause)
+        {
+            if (timer.joinable() || kill(pid, SIGSTOP) != 0)
+                return;
+            stopped = true;
+            timer = std::thread([this, pause] {
+                std::this_thread::sleep_for(pause);
+                now();
+            });
+        }
         void now()
         {
-            if (stopped)
+            if (stopped.exchange(false))
                 kill(pid, SIGCONT);
-            stopped = false;
         }
-        ~Resume() { now(); }
-    } resume {pid};
+        ~Resume()
+        {
+            if (timer.joinable())
+                timer.join();
+            now();
+        }
+    } resume(pid);
 
     click("Button1");
     click("Button2");
     QPushButton &fullScreen = *button("Button12");
     bringInReach(fullScreen);
     const QMetaObject::Connection stopping
-        = QObject::connect(&fullScreen, &QPushButton::pressed, [&] {
-              resume.stopped = kill(pid, SIGSTOP) == 0;
-              QTimer::singleShot(300, [&] { resume.now(); });
-          });
+        = QObject::connect(&fullScreen, &QPushButton::pressed,
+                           [&] { resume.stopFor(std::chrono::milliseconds(300)); });
     EXPECT_TRUE(userClick(fullScreen));
     QObject::disconnect(stopping);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !resume.stopped; }));
