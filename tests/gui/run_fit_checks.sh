@@ -2,8 +2,9 @@
 # The windows on the screens and at the densities that the X11 run's large screen at scale 1 does
 # not show, each on an X server and under a window manager of its own, with the user's input
 # through the X server as in the X11 run:
-# - every window inside a screen of 1366 x 768 and every button clickable, at scale 2 and with
-#   large text (Xft.dpi 120), under openbox and metacity (WindowFit);
+# - every window inside the screen and every button clickable on 1366 x 768 at the scales 1,
+#   1.25, 1.5 and 2 and with large text (Xft.dpi 120), and on 1920 x 1080 at 1.5 and 2, under
+#   openbox and metacity (WindowFit);
 # - the same frame at every plot and showing at scale 1.5, under both (RealDesktop.EveryPlot...);
 # - the plot drawn for the client area a window manager gives: smaller than asked for (a test
 #   window manager), or late, openbox and metacity stopped right after the click
@@ -42,11 +43,16 @@ check() {
     clean_up_to "$depth"
 }
 
-small_screen='WindowFit.*'
-check "1366 x 768 at scale 2, openbox" 1366x768 "" 2 openbox "$small_screen"
-check "1366 x 768 at scale 2, metacity" 1366x768 "" 2 metacity "$small_screen"
-check "1366 x 768 with Xft.dpi 120, openbox" 1366x768 120 1 openbox "$small_screen"
-check "1366 x 768 with Xft.dpi 120, metacity" 1366x768 120 1 metacity "$small_screen"
+fit='WindowFit.*'
+for wm in openbox metacity; do
+    for scale in 1 1.25 1.5 2; do
+        check "1366 x 768 at scale $scale, $wm" 1366x768 "" "$scale" "$wm" "$fit"
+    done
+    check "1366 x 768 with Xft.dpi 120, $wm" 1366x768 120 1 "$wm" "$fit"
+    for scale in 1.5 2; do
+        check "1920 x 1080 at scale $scale, $wm" 1920x1080 "" "$scale" "$wm" "$fit"
+    done
+done
 check "frames at scale 1.5, openbox" 2560x1600 "" 1.5 openbox 'RealDesktop.EveryPlot*'
 check "frames at scale 1.5, metacity" 2560x1600 "" 1.5 metacity 'RealDesktop.EveryPlot*'
 check "a window manager that gives less" 1280x1024 "" 1 resizing 'WindowManagerAnswers.Full*'

@@ -1,7 +1,8 @@
 // Every window within the screen on a real X server with a window manager, and every button of
-// the main window where the user can click it. ./test.sh runs these also on a screen of
-// 1366 x 768 at scale 2 and with large text (Xft.dpi 120), under openbox and metacity
-// (tests/gui/run_fit_checks.sh); on the large screen of the X11 run nothing moves.
+// the main window where the user can click it. ./test.sh runs these also on screens of 1366 x 768
+// (at the scales 1, 1.25, 1.5 and 2 and with large text, Xft.dpi 120) and 1920 x 1080 (at 1.5 and
+// 2), under openbox and metacity (tests/gui/run_fit_checks.sh); on the large screen of the X11
+// run nothing moves.
 #include "tests/gui/real_desktop_fixture.h"
 
 #include <QScreen>
