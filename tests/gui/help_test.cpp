@@ -52,7 +52,9 @@ protected:
     void activate(QWidget &window)
     {
         // The test's own set-up, not under test: the window the user works in. The window
-        // manager grants the request only on a user's input time.
+        // manager grants the request only on a user's input time, and handles it after what the
+        // program asked of it before (the plot's activation of the drawing window).
+        window_system::syncWithWindowManager();
         window.show();
         window_system::standInForUserTime();
         window.activateWindow();

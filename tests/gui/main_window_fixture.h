@@ -72,6 +72,9 @@ public:
         : windows(opener)
     {
         window_system::waitForWithdrawals();
+        // A window manager just started, on a loaded machine, may still be starting up when the
+        // first window maps: the round trip returns once it runs its event loop.
+        window_system::syncWithWindowManager();
         form1().show();
         form1().activateWindow();
         EXPECT_TRUE(waitUntilActive(form1()));
