@@ -25,14 +25,35 @@ scripts/build.sh default
 echo "== tests"
 ctest --preset default -j"$(nproc)"
 
-echo "== GUI tests on a real X server with a window manager (Xvfb, openbox)"
-tests/gui/run_on_x11.sh build openbox
+# Runs the commands at once, each on X servers of its own: they spend most of their time waiting
+# for a window manager, not computing. Each one's output follows when all have ended, in order;
+# fails when one of them failed.
+side_by_side() { # "TITLE|COMMAND" ...
+    local logs job status=0 i
+    local -a pids=()
+    logs=$(mktemp -d)
+    i=0
+    for job in "$@"; do
+        bash -c "${job#*|}" >"$logs/$i" 2>&1 &
+        pids+=($!)
+        i=$((i + 1))
+    done
+    i=0
+    for job in "$@"; do
+        wait "${pids[$i]}" || status=1
+        echo "-- ${job%%|*}"
+        cat "$logs/$i"
+        i=$((i + 1))
+    done
+    rm -rf "$logs"
+    return "$status"
+}
 
-echo "== the window tests under a second window manager, one that follows ICCCM strictly (metacity)"
-tests/gui/run_on_x11.sh build metacity
-
-echo "== the windows on small screens, at high densities and under other window managers"
-tests/gui/run_fit_checks.sh build
+echo "== GUI tests on real X servers with window managers, side by side"
+side_by_side \
+    "every GUI test under openbox (Xvfb)|tests/gui/run_on_x11.sh build openbox" \
+    "the window tests under metacity, which follows ICCCM strictly|tests/gui/run_on_x11.sh build metacity" \
+    "the windows on small screens, at high densities and under other window managers|tests/gui/run_fit_checks.sh build"
 
 echo "== the drawing window's reading point on the AT-SPI bus, then with Orca (Xvfb, openbox)"
 tests/atspi/run_atspi.sh build
