@@ -82,9 +82,10 @@ TEST_F(WindowReach, TheMainWindowComesInFrontOfAFullScreenOrMaximizedDrawingWind
         window_system::settle();
         QPushButton &plot = *button("Button1");
         const QPoint point = window_system::screenPointOf(plot).value_or(QPoint());
-        // The drawing window covers every button of the main window now.
+        // The drawing window covers every button of the main window now, once the window
+        // manager has resized it: metacity may do that after its answer to the round trip.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_system::isOnTopAt(form2(), point); }));
         ASSERT_FALSE(window_system::isOnTopAt(form1(), point));
-        ASSERT_TRUE(window_system::isOnTopAt(form2(), point));
 
         // The user picks the main window in the task list, or switches to it with Alt+Tab, then
         // clicks "f zeichnen" on it.
