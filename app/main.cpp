@@ -3,6 +3,7 @@
 #include "app/display_probe.h"
 #include "app/main_window.h"
 #include "app/platform_choice.h"
+#include "app/run_end.h"
 #include "app/startup.h"
 #include "app/window_set.h"
 
@@ -43,5 +44,7 @@ int main(int argc, char *argv[])
     QObject::connect(&windows.form1(), &TForm1::closeRequested, &application,
                      &QCoreApplication::quit);
     windows.form1().show();
-    return application.exec();
+    const int code = application.exec();
+    kurvalon::endWithoutWaylandTeardown(code);
+    return code;
 }

@@ -1,3 +1,5 @@
+#include "app/run_end.h"
+#include "tests/gui/watchdog.h"
 #include "tests/gui/window_system.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 // tests (CTest's discovery) needs no platform, so it runs without one.
 int main(int argc, char *argv[])
 {
+    watchdog::start(watchdog::takeSeconds(argc, argv));
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
@@ -40,5 +43,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KURVALON_OFFSCREEN_SCREEN);
     QApplication application(argc, argv);
     window_system::letTheWindowManagerFinishBeforeWindowsGo(application);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // As the program ends its run (app/main.cpp).
+    kurvalon::endWithoutWaylandTeardown(result);
+    return result;
 }
