@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Kurvalon and starts it.
+# Installs what building and running need where it is missing, builds the program alone and
+# starts it. ./test.sh installs and builds the rest.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh default
+scripts/build.sh program
 exec build/app/kurvalon "$@"

@@ -13,7 +13,7 @@ for option in "$@"; do
     *) echo "usage: ./test.sh [--fuzz] [--fresh-install]" >&2; exit 2 ;;
     esac
 done
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 
 echo "== format check"
 sources=$(find curves drawing sound app about placement controls tests bench fuzz packaging -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
