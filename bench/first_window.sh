@@ -43,5 +43,7 @@ stop_tracked "$run_pid"
 elapsed_ms=$(((end - start) / 1000))
 # The packages that scripts/install-deps.sh named as missing, without what apt added for them.
 asked=$(sed -n 's/^Installing missing packages: //p' "$log" | wc -w)
-printf 'first window %d.%01d s after ./run.sh, on %s cores (%s packages asked for)\n' \
-    $((elapsed_ms / 1000)) $((elapsed_ms % 1000 / 100)) "$(nproc)" "$asked"
+# Ninja's last step: how many the build took.
+steps=$(grep -o '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 1 | tr -d '[]' | cut -d/ -f2)
+printf 'first window %d.%01d s after ./run.sh, on %s cores (%s packages asked for, %s build steps)\n' \
+    $((elapsed_ms / 1000)) $((elapsed_ms % 1000 / 100)) "$(nproc)" "$asked" "${steps:-no}"
