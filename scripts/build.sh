@@ -17,5 +17,11 @@ if [ $# -gt 0 ] && [[ $1 != -* ]]; then
     esac
     shift
 fi
-cmake --preset "$preset" "$@" >/dev/null
+# A tree that the default preset configured keeps its tests: there the program preset builds the
+# program alone, and the tests stay for tests/*/run_*.sh and ctest.
+configure=$preset
+if [ "$preset" = program ] && grep -qs '^KURVALON_TESTS:BOOL=ON$' build/CMakeCache.txt; then
+    configure=default
+fi
+cmake --preset "$configure" "$@" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"
