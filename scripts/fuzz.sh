@@ -10,18 +10,41 @@ dir=build-fuzz # the fuzz preset's tree
 
 scripts/build.sh fuzz
 
-failed=()
-for target in "$dir"/fuzz/*_fuzz; do
-    name=$(basename "$target")
+# One target for its time: its log, and its exit status in its .status file.
+fuzz_target() { # TARGET
+    local name corpus findings dictionary=() status=0
+    name=$(basename "$1")
     corpus="$dir/corpus/$name"
     findings="$dir/findings"
-    log="$dir/$name.log"
     mkdir -p "$corpus" "$findings"
-    dictionary=()
     [ -f "fuzz/$name.dict" ] && dictionary=(-dict="fuzz/$name.dict")
-    status=0
-    "$target" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$findings/$name-" "$corpus" >"$log" 2>&1 || status=$?
+    "$1" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/$name-" "$corpus" >"$dir/$name.log" 2>&1 ||
+        status=$?
+    echo "$status" >"$dir/$name.status"
+}
+
+# The targets side by side, as many at a time as there are cores: each keeps a core of its own
+# for its time, as one after another, and the fixed time passes once per batch, not per target.
+targets=("$dir"/fuzz/*_fuzz)
+cores=$(nproc)
+running=0
+for target in "${targets[@]}"; do
+    if [ "$running" -ge "$cores" ]; then
+        wait -n
+        running=$((running - 1))
+    fi
+    fuzz_target "$target" &
+    running=$((running + 1))
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+    name=$(basename "$target")
+    log="$dir/$name.log"
+    findings="$dir/findings"
+    status=$(cat "$dir/$name.status")
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     if [ "$status" -eq 0 ]; then
         echo "$name: ${executions:-?} executions in ${seconds} s, no finding"
