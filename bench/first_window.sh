@@ -28,6 +28,10 @@ log="$display_work/run.log"
 main_window_shown() {
     xwininfo -root -tree 2>/dev/null | grep -q '"Kurvalon"'
 }
+seconds() { # FROM TO: the time between two clock readings, in seconds with a tenth
+    local ms=$((($2 - $1) / 1000))
+    printf '%d.%01d' $((ms / 1000)) $((ms % 1000 / 100))
+}
 
 start=${EPOCHREALTIME/[!0-9]/}
 ./run.sh >"$log" 2>&1 &
@@ -40,10 +44,17 @@ if ! wait_until "$limit" "$run_pid" main_window_shown || process_ended "$run_pid
 fi
 end=${EPOCHREALTIME/[!0-9]/}
 stop_tracked "$run_pid"
-elapsed_ms=$(((end - start) / 1000))
 # The packages that scripts/install-deps.sh named as missing, without what apt added for them.
 asked=$(sed -n 's/^Installing missing packages: //p' "$log" | wc -w)
 # Ninja's last step: how many the build took.
 steps=$(grep -o '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 1 | tr -d '[]' | cut -d/ -f2)
-printf 'first window %d.%01d s after ./run.sh, on %s cores (%s packages asked for, %s build steps)\n' \
-    $((elapsed_ms / 1000)) $((elapsed_ms % 1000 / 100)) "$(nproc)" "$asked" "${steps:-no}"
+printf 'first window %s s after ./run.sh, on %s cores (%s packages asked for, %s build steps)\n' \
+    "$(seconds "$start" "$end")" "$(nproc)" "$asked" "${steps:-no}"
+# The configure step writes the cache last, the link writes the program: their times split it.
+configured=$(stat -c %.6Y build/CMakeCache.txt)
+linked=$(stat -c %.6Y build/app/kurvalon)
+if [ "${configured/./}" -gt "$start" ] && [ "${linked/./}" -gt "${configured/./}" ]; then
+    printf '  install and configure %s s, build %s s, start %s s\n' \
+        "$(seconds "$start" "${configured/./}")" "$(seconds "${configured/./}" "${linked/./}")" \
+        "$(seconds "${linked/./}" "$end")"
+fi
