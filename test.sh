@@ -66,6 +66,9 @@ side_by_side() { # "TITLE|COMMAND" ...
 # On two cores the seven take 50 s side by side, the random user's 37 s the longest, against
 # 90 s one after another.
 stage "the GUI tests on real display servers, side by side"
+# CTest lists gui_tests' tests anew in its first run after a build: once here, as the three runs
+# of CTest side by side would each write the lists at the same time.
+ctest --test-dir build -N >/dev/null
 side_by_side \
     "every GUI test under openbox (Xvfb)|tests/gui/run_on_x11.sh build openbox" \
     "the window tests under metacity, which follows ICCCM strictly|tests/gui/run_on_x11.sh build metacity" \
