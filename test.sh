@@ -26,7 +26,7 @@ trap 'stage' EXIT
 scripts/install-deps.sh --tests
 
 stage "format check"
-sources=$(find curves drawing sound app about placement controls tests bench fuzz packaging -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
+sources=$(find numbers curves reading drawing sound app about placement controls tests bench fuzz packaging -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
 echo "$sources" | xargs clang-format --dry-run --Werror
 
 stage "build"

@@ -5,9 +5,9 @@
 #include "app/error_display.h"
 #include "controls/enter_press.h"
 #include "curves/formula_text.h"
-#include "curves/number_syntax.h"
 #include "curves/plotter.h"
 #include "drawing/drawing_window.h"
+#include "numbers/number_syntax.h"
 #include "placement/frame_place.h"
 #include "ui_main_window.h"
 

@@ -1,6 +1,6 @@
 #include "curves/curve_model.h"
 
-#include "curves/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 namespace kurvalon {
 

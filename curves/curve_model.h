@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curves/extended.h"
+#include "numbers/extended.h"
 
 #include <array>
 #include <cstddef>

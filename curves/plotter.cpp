@@ -1,7 +1,7 @@
 #include "curves/plotter.h"
 
 #include "curves/drawn_plot.h"
-#include "curves/errors.h"
+#include "numbers/errors.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "curves/drawing_description.h"
 #include "curves/drawing_surface.h"
 #include "drawing/picture_host.h"
+#include "reading/drawing_description.h"
 
 #include <QColor>
 #include <QImage>

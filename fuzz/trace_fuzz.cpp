@@ -7,11 +7,11 @@
 
 #include "curves/curve_model.h"
 #include "curves/drawing_surface.h"
-#include "curves/errors.h"
 #include "curves/plotter.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzzed_coefficient.h"
-#include "tests/core/recording_surface.h"
+#include "numbers/errors.h"
+#include "tests/curves/recording_surface.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
