@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 out=data/screenshots
 # xdotool clicks "FullScreen" as a user would; ImageMagick's import takes one window's picture.
-scripts/install-deps.sh xdotool imagemagick
+# The test tools too: Xvfb, and the default build it makes where the program is missing.
+scripts/install-deps.sh --tests xdotool imagemagick
 [ -x "$build/app/kurvalon" ] || scripts/build.sh "$build"
 mkdir -p "$out"
 
