@@ -14,6 +14,7 @@ WindowSet::WindowSet(UrlOpener &opener)
     , windowSwitch(std::make_unique<WindowSwitch>(*mainWindow, *drawingWindow))
 {
     mainWindow->setCompanions(*drawingWindow, *aboutWindow);
+    drawingWindow->opensBeside(*mainWindow);
 }
 
 WindowSet::~WindowSet() = default;

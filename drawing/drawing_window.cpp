@@ -75,6 +75,9 @@ public:
     void endGeometry() override
     {
         window.inPreset = false;
+        // A preset's place is a designed one, on the main window's monitor.
+        if (window.asked)
+            window.asked->moveTopLeft(window.place->opening(window.asked->topLeft()));
         window.sendGeometry();
         window.awaitWindowManager();
     }
@@ -134,6 +137,11 @@ TForm2::TForm2(QWidget *parent)
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::opensBeside(const QWidget &mainWindow)
+{
+    place->opensBeside(mainWindow);
+}
 
 bool TForm2::showNormalState()
 {

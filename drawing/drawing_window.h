@@ -47,6 +47,10 @@ public:
     kurvalon::DrawingPicture &picture() { return drawing; }
     const kurvalon::DrawingPicture &picture() const { return drawing; }
 
+    // From here on the window opens on the monitor of the main window, which outlives it: the
+    // presets' places are taken from that monitor's top-left corner.
+    void opensBeside(const QWidget &mainWindow);
+
     // A plot shows the window in front and leaves its activation to the end of the command,
     // after the picture and its description are done: this activates it if a plot showed it
     // since the last call. One activation per command.

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QScreen>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -169,8 +170,15 @@ void placeFrameExactly(QWidget &window, QPoint corner)
         return;
     // left, right, top, bottom
     const auto *extents = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-    const std::int32_t x = qRound(corner.x() * scale) + static_cast<std::int32_t>(extents[0]);
-    const std::int32_t y = qRound(corner.y() * scale) + static_cast<std::int32_t>(extents[2]);
+    // Qt keeps each screen's corner in the X server's pixels and scales only the offset from it.
+    const QScreen *screen = QGuiApplication::screenAt(corner);
+    if (!screen)
+        screen = window.screen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const std::int32_t x = origin.x() + qRound((corner.x() - origin.x()) * scale)
+        + static_cast<std::int32_t>(extents[0]);
+    const std::int32_t y = origin.y() + qRound((corner.y() - origin.y()) * scale)
+        + static_cast<std::int32_t>(extents[2]);
     announceStaticGravity(xcb, id);
     const std::uint32_t values[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
     xcb_configure_window(xcb, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);

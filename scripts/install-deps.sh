@@ -35,6 +35,8 @@ packages=(
     # gravity strictly and keeps windows on the screen); a Wayland compositor and Qt's Wayland
     # platform for the native Wayland run
     openbox metacity weston qt6-wayland
+    # xrandr, which makes one Xvfb screen two monitors for the two-monitor tests
+    x11-xserver-utils
     # the Wayland client library, through which start-up asks the compositor for its outputs'
     # scales
     libwayland-dev
