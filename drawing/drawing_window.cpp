@@ -171,7 +171,7 @@ void TForm2::sendGeometry()
     // Qt asks for the client area's place rounded to logical pixels; at a fractional scale the
     // frame's corner follows exactly, in the X server's pixels.
     if (place->frameKnown())
-        kurvalon::x11::placeFrameExactly(*this, fit.topLeft());
+        kurvalon::x11::placeFrameExactly(*this, fit.topLeft(), fit.size());
     if (isVisible())
         answer->sizeAsked(fit.size(), before, leaving);
 }

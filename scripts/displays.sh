@@ -146,11 +146,22 @@ start_xvfb() {
     fi
 }
 
+# The settings daemon that xfwm4's bus started for it, found by its configuration folder, and
+# stopped: it outlives the bus.
+_stop_settings_daemon() {
+    local pid
+    for pid in $(pgrep -x xfconfd || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "XDG_CONFIG_HOME=$1" &&
+            stop_process "$pid"
+    done
+    return 0
+}
+
 _managed() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# start_window_manager [openbox|metacity|NAME COMMAND...]: the window manager on $DISPLAY
+# start_window_manager [openbox|metacity|xfwm4|NAME COMMAND...]: the window manager on $DISPLAY
 # (openbox by default, or a test's own given by its command); sets wm_pid and wm_name, and
 # returns once it manages the screen (it announces itself on the root window). metacity, GNOME's,
 # follows ICCCM strictly (a window's gravity, its size against the screen); it runs as GNOME
@@ -162,9 +173,18 @@ start_window_manager() {
     case $wm_name in
     openbox) openbox --sm-disable >"$log" 2>&1 & ;;
     metacity) GSETTINGS_BACKEND=memory metacity --sm-disable >"$log" 2>&1 & ;;
+    # Xfce's, with its settings daemon (xfconfd, which it needs) on a session bus of its own and
+    # a configuration folder of its own: its defaults, nothing of the user's read or written. The
+    # X server's end ends it too.
+    xfwm4)
+        mkdir -p "$display_work/xfwm4-config"
+        at_exit _stop_settings_daemon "$display_work/xfwm4-config"
+        XDG_CONFIG_HOME="$display_work/xfwm4-config" \
+            dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 &
+        ;;
     *)
         [ $# -ge 2 ] || {
-            echo "unknown window manager: $wm_name (openbox, metacity, or a name and a command)" >&2
+            echo "unknown window manager: $wm_name (openbox, metacity, xfwm4, or a name and a command)" >&2
             return 1
         }
         "${@:2}" >"$log" 2>&1 &

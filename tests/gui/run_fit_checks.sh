@@ -5,7 +5,8 @@
 # - every window inside the screen and every button clickable on 1366 x 768 at the scales 1,
 #   1.25, 1.5 and 2 and with large text (Xft.dpi 120), and on 1920 x 1080 at 1.5 and 2, under
 #   openbox and metacity (WindowFit);
-# - the same frame at every plot and showing at scale 1.5, under both (RealDesktop.EveryPlot...);
+# - the same frame and client size at every plot and showing at scale 1.5, under both and under
+#   xfwm4, which grants sizes as asked (RealDesktop.EveryPlot...);
 # - the plot drawn for the client area a window manager gives: smaller than asked for (a test
 #   window manager), or late, openbox and metacity stopped right after the click
 #   (WindowManagerAnswers); restoring the program and F6 under metacity;
@@ -86,6 +87,7 @@ for wm in openbox metacity; do
 done
 check "frames at scale 1.5, openbox" 2560x1600 "" 1.5 openbox 'RealDesktop.EveryPlot*'
 check "frames at scale 1.5, metacity" 2560x1600 "" 1.5 metacity 'RealDesktop.EveryPlot*'
+check "frames at scale 1.5, xfwm4" 2560x1600 "" 1.5 xfwm4 'RealDesktop.EveryPlot*'
 check "a window manager that gives less" 1280x1024 "" 1 resizing 'WindowManagerAnswers.Full*'
 check "openbox stopped after the click" 1280x1024 "" 1 openbox 'WindowManagerAnswers.*'
 check "metacity stopped after the click, restoring, F6" 1280x1024 "" 1 metacity \
