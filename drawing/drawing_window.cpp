@@ -11,6 +11,7 @@
 #include "ui_drawing_window.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -32,6 +33,10 @@ constexpr Qt::WindowFlags drawingWindowFlags = Qt::Window | Qt::WindowTitleHint
 // How long a plot waits for the window manager's answer at most: far longer than a window manager
 // takes (milliseconds), short enough that a stopped one does not hold up the program noticeably.
 constexpr std::chrono::milliseconds answerBudget {250};
+
+// How long after a plot a size of the window system's own choosing still belongs to the plot:
+// a compositor configures within milliseconds, seconds on a loaded machine.
+constexpr qint64 choiceMs = 3000;
 
 } // namespace
 
@@ -57,6 +62,8 @@ public:
     }
     void resizeClient(QSize size) override
     {
+        if (window.keepingSize)
+            return;
         window.asked = QRect(framePosition(), size);
         if (!window.inPreset)
             window.sendGeometry();
@@ -67,6 +74,8 @@ public:
     }
     void placeFrame(QPoint corner) override
     {
+        if (window.keepingSize)
+            return;
         window.asked = QRect(corner, clientSize());
         if (!window.inPreset)
             window.sendGeometry();
@@ -75,6 +84,8 @@ public:
     void endGeometry() override
     {
         window.inPreset = false;
+        if (window.keepingSize)
+            return;
         // A preset's place is a designed one, on the main window's monitor.
         if (window.asked)
             window.asked->moveTopLeft(window.place->opening(window.asked->topLeft()));
@@ -98,8 +109,9 @@ public:
             window.awaitWindowManager();
         }
         // Activated once the command is done (activateAfterPlot): a screen reader speaks the
-        // window's description on its activation, and by then it tells the new picture.
-        window.activationDue = true;
+        // window's description on its activation, and by then it tells the new picture. A
+        // picture drawn again for the window's own size is no command of the user's.
+        window.activationDue = !window.keepingSize;
     }
     void paintLater(const QRect &area) override { window.update(area); }
     void describe(const kurvalon::DrawingRecord &shown) override { window.describe(shown); }
@@ -185,8 +197,23 @@ void TForm2::awaitWindowManager()
     drawing.adoptClientSize();
 }
 
+void TForm2::keepSizeDuring(const std::function<void()> &redraw)
+{
+    keepingSize = true;
+    struct Restore
+    {
+        bool &flag;
+        ~Restore() { flag = false; }
+    } restore {keepingSize};
+    redraw();
+    drawnFor = size();
+}
+
 void TForm2::activateAfterPlot()
 {
+    // The end of a plot command: what it drew was drawn for this size.
+    drawnFor = drawing.size();
+    sinceDrawn.start();
     if (!activationDue)
         return;
     activationDue = false;
@@ -230,6 +257,24 @@ void TForm2::resizeEvent(QResizeEvent *event)
     if (event->spontaneous())
         answeredSize.reset();
     drawing.adoptClientSize();
+    // Where no answer can be waited for (Wayland), a size the compositor chose after a plot
+    // (a tile, a configure that follows the first) gets the plot drawn again for it, once the
+    // events of the moment are handled. The user resizing the window later keeps the picture.
+    if (event->spontaneous() && !keepingSize && !inPreset && isVisible() && drawnFor
+        && size() != *drawnFor && sinceDrawn.isValid() && sinceDrawn.elapsed() < choiceMs
+        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        && !choiceAnnounced) {
+        choiceAnnounced = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                choiceAnnounced = false;
+                if (drawnFor && size() != *drawnFor)
+                    emit clientSizeChosen();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool TForm2::event(QEvent *event)

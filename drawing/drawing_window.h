@@ -2,10 +2,12 @@
 
 #include "drawing/drawing_picture.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,10 +53,20 @@ public:
     // presets' places are taken from that monitor's top-left corner.
     void opensBeside(const QWidget &mainWindow);
 
+    // Runs redraw, a replay of the plot commands, with the presets' sizes and places held back:
+    // the picture is drawn for the client size the window has.
+    void keepSizeDuring(const std::function<void()> &redraw);
+
     // A plot shows the window in front and leaves its activation to the end of the command,
     // after the picture and its description are done: this activates it if a plot showed it
     // since the last call. One activation per command.
     void activateAfterPlot();
+
+signals:
+    // The window system gave the window a client size of its own choosing soon after a plot
+    // command (a compositor's tile or later configure, on Wayland): the picture shown is the one
+    // drawn for another size.
+    void clientSizeChosen();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -94,4 +106,9 @@ private:
     bool inPreset = false;
     // The client size the window manager gave, until Qt hears of it.
     std::optional<QSize> answeredSize;
+    // The client size the last plot command drew for, and since when.
+    std::optional<QSize> drawnFor;
+    QElapsedTimer sinceDrawn;
+    bool keepingSize = false;
+    bool choiceAnnounced = false;
 };

@@ -1,5 +1,5 @@
 # Sourced by every script that needs a display server or what a desktop session runs beside one:
-# a private X server (Xvfb), a window manager on it, weston's headless compositor, a session bus
+# a private X server (Xvfb), a window manager on it, weston's and sway's headless compositors, a session bus
 # and an AT-SPI bus, a private sound server. Each runs under a private name (a display number
 # the X server picks, a socket in a folder of this script's own), never the user's.
 #
@@ -212,6 +212,33 @@ start_weston() {
     weston_pid=$!
     track "$weston_pid"
     _answers weston "$display_work/weston.log" 10 "$weston_pid" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+}
+
+sway_pid=""
+# start_sway SCALE WIDTHxHEIGHT: sway, a tiling compositor, headless (pixman renderer), with one
+# output of that size in pixels at SCALE, borders off, as the unprivileged user nobody (sway
+# refuses to run as root), in a folder of its own that the user may enter; exports
+# WAYLAND_DISPLAY as the socket's full path. Sets sway_pid.
+start_sway() {
+    local files
+    _private_session
+    files=$(mktemp -d)
+    at_exit rm -rf "$files"
+    chmod 711 "$files"
+    mkdir -m 700 "$files/runtime"
+    chown nobody "$files/runtime"
+    printf 'output * resolution %s scale %s\ndefault_border none\n' "$2" "$1" >"$files/config"
+    chmod 644 "$files/config"
+    env -i PATH=/usr/bin:/bin HOME="$files/runtime" XDG_RUNTIME_DIR="$files/runtime" \
+        WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        setpriv --reuid=nobody --regid=nogroup --clear-groups sway -c "$files/config" \
+        >"$display_work/sway.log" 2>&1 &
+    sway_pid=$!
+    track "$sway_pid"
+    _answers sway "$display_work/sway.log" 10 "$sway_pid" \
+        bash -c "compgen -G '$files/runtime/wayland-[0-9]' >/dev/null" || return 1
+    WAYLAND_DISPLAY=$(compgen -G "$files/runtime/wayland-[0-9]" | head -n1)
+    export WAYLAND_DISPLAY
 }
 
 _atspi_bus_answers() {

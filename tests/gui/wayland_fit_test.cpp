@@ -1,8 +1,9 @@
 // FullScreen natively on Wayland, on an output smaller than its 1024 x 768 in logical pixels
 // (683 x 384 at scale 2, as a 1366 x 768 laptop at 200 %): a client cannot place its window
 // there, but it asks for no more than fits the output, and the picture is drawn for the client
-// size the compositor gives. tests/gui/run_on_wayland.sh runs it on weston at scales 2 and 1;
-// elsewhere it skips.
+// size the compositor gives, also where it gives a tile of its own choosing after the command.
+// tests/gui/run_on_wayland.sh runs it on weston at scales 2 and 1 and on sway at 2; elsewhere it
+// skips.
 #include "tests/gui/main_window_fixture.h"
 
 #include <QGuiApplication>
@@ -43,9 +44,13 @@ TEST(WaylandFit, FullScreenAsksForNoMoreThanTheOutputAndDrawsForTheSizeGiven)
               << drawing.height() << ", frame " << frame.width() << " x " << frame.height() << "\n";
     EXPECT_LE(frame.width(), output.width());
     EXPECT_LE(frame.height(), output.height());
+    // The largest client up to 1024 x 768 that fits, where the compositor grants what is asked
+    // for; a tiling one (sway) gives its tile instead.
     const QSize around = frame.size() - drawing.size();
-    EXPECT_EQ(drawing.width(), std::min(1024, output.width() - around.width()));
-    EXPECT_EQ(drawing.height(), std::min(768, output.height() - around.height()));
+    if (!qEnvironmentVariableIsSet("KURVALON_TEST_TILING")) {
+        EXPECT_EQ(drawing.width(), std::min(1024, output.width() - around.width()));
+        EXPECT_EQ(drawing.height(), std::min(768, output.height() - around.height()));
+    }
 
     // Drawn for that size: the picture is the client area's, and the axes cross at the middle
     // of the outer size the plotter counts with (the client plus 8 and 27).
