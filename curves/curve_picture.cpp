@@ -15,25 +15,15 @@ namespace {
 
 // Traces the plot again and notes whether any pixel of its lines falls into the area, clipped
 // exactly as the drawing window clips them.
-class PixelProbe : public DrawingSurface
+class PixelProbe : public DrawingPen
 {
 public:
-    PixelProbe(const DrawnPlot &plot, PixelArea area, std::int64_t lastColumn)
-        : width(plot.outerWidth)
-        , height(plot.outerHeight)
-        , clip(area)
+    PixelProbe(PixelArea area, std::int64_t lastColumn)
+        : clip(area)
         , lastColumn(lastColumn)
     {
     }
 
-    void setClientHeight(std::int32_t) override { }
-    void setClientWidth(std::int32_t) override { }
-    void setLeft(std::int32_t) override { }
-    void setTop(std::int32_t) override { }
-    std::int32_t outerWidth() const override { return width; }
-    std::int32_t outerHeight() const override { return height; }
-    void show() override { }
-    void repaint() override { }
     void setPenColor(TColor) override { }
     void moveTo(std::int32_t x, std::int32_t y) override
     {
@@ -66,8 +56,6 @@ private:
         bottomRow = std::max<std::int64_t>(bottomRow, y);
     }
 
-    std::int32_t width;
-    std::int32_t height;
     PixelArea clip;
     std::int64_t lastColumn;
     std::int32_t penX = 0;
@@ -179,11 +167,11 @@ CurvePicture::Presence CurvePicture::presence(std::span<const std::int64_t> near
             if (drawsInsideAt(near))
                 return {true, Side::on};
 
-    PixelProbe probe(m_plot, m_area, m_lastColumn);
+    PixelProbe probe(m_area, m_lastColumn);
     PlotState state;
     state.coefficients = m_plot.coefficients;
     state.faktor = m_plot.faktor;
-    traceCurve(m_plot.kind, probe, state);
+    traceCurve(m_plot.kind, probe, m_plot.outerWidth, m_plot.outerHeight, state);
     if (probe.seen)
         return {true, Side::on};
     if (m_lastColumn >= 0 && probe.bottomRow < 0)

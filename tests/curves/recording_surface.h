@@ -1,6 +1,8 @@
 #pragma once
 
 #include "curves/drawing_surface.h"
+#include "curves/drawn_plot.h"
+#include "curves/plot_listener.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +22,13 @@ enum class Op {
     SetPenColor,
     MoveTo,
     LineTo,
+    BeginPreset,
+    EndPreset,
+    PlotDrawn,
 };
 
-// One call on the surface with its arguments (a colour travels in a).
+// One call on the surface or the listener with its arguments (a colour travels in a; a plot's
+// report carries whether it was traced and the separator).
 struct Call
 {
     Op op;
@@ -69,6 +75,19 @@ inline Call lineTo(std::int32_t x, std::int32_t y)
     return {Op::LineTo, x, y};
 }
 
+inline Call beginPreset()
+{
+    return {Op::BeginPreset};
+}
+inline Call endPreset()
+{
+    return {Op::EndPreset};
+}
+inline Call plotDrawn(bool traced, char decimalSeparator)
+{
+    return {Op::PlotDrawn, traced, decimalSeparator};
+}
+
 inline std::ostream &operator<<(std::ostream &out, const Call &call)
 {
     switch (call.op) {
@@ -90,14 +109,22 @@ inline std::ostream &operator<<(std::ostream &out, const Call &call)
         return out << "moveTo(" << call.a << ", " << call.b << ")";
     case Op::LineTo:
         return out << "lineTo(" << call.a << ", " << call.b << ")";
+    case Op::BeginPreset:
+        return out << "beginPreset()";
+    case Op::EndPreset:
+        return out << "endPreset()";
+    case Op::PlotDrawn:
+        return out << "plotDrawn(" << (call.a != 0 ? "traced" : "untraced") << ", '"
+                   << static_cast<char>(call.b) << "')";
     }
     return out << "unknown call";
 }
 
-// A DrawingSurface that logs every call in order. Its outer size is the client size plus a frame
-// (8 x 27 by default, so the normal preset gives 603 x 391), or set directly with setOuterSize.
-// Calls beyond recordLimit are only counted, so a fuzzer may trace very wide surfaces.
-class RecordingSurface : public DrawingSurface
+// A DrawingSurface and PlotListener that logs every call in order, both kinds in one log. Its outer
+// size is the client size plus a frame (8 x 27 by default, so the normal preset gives 603 x 391),
+// or set directly with setOuterSize. Calls beyond recordLimit are only counted, so a fuzzer may
+// trace very wide surfaces.
+class RecordingSurface : public DrawingSurface, public PlotListener
 {
 public:
     std::vector<Call> calls;
@@ -131,6 +158,12 @@ public:
     void setPenColor(TColor color) override { record({Op::SetPenColor, color}); }
     void moveTo(std::int32_t x, std::int32_t y) override { record({Op::MoveTo, x, y}); }
     void lineTo(std::int32_t x, std::int32_t y) override { record({Op::LineTo, x, y}); }
+    void beginPreset() override { record(recording::beginPreset()); }
+    void endPreset() override { record(recording::endPreset()); }
+    void plotDrawn(const DrawnPlot &plot, char decimalSeparator) override
+    {
+        record(recording::plotDrawn(plot.traced, decimalSeparator));
+    }
 
 private:
     static std::int32_t withFrame(std::int32_t client, std::int32_t frame)
