@@ -133,26 +133,22 @@ public:
     std::int32_t frameWidth = 8;
     std::int32_t frameHeight = 27;
 
-    void setOuterSize(std::int32_t width, std::int32_t height)
-    {
-        m_outerWidth = width;
-        m_outerHeight = height;
-    }
+    void setOuterSize(std::int32_t width, std::int32_t height) { outer = {width, height}; }
 
     void setClientHeight(std::int32_t height) override
     {
         record({Op::SetClientHeight, height});
-        m_outerHeight = withFrame(height, frameHeight);
+        outer.height = withFrame(height, frameHeight);
     }
     void setClientWidth(std::int32_t width) override
     {
         record({Op::SetClientWidth, width});
-        m_outerWidth = withFrame(width, frameWidth);
+        outer.width = withFrame(width, frameWidth);
     }
     void setLeft(std::int32_t x) override { record({Op::SetLeft, x}); }
     void setTop(std::int32_t y) override { record({Op::SetTop, y}); }
-    std::int32_t outerWidth() const override { return m_outerWidth; }
-    std::int32_t outerHeight() const override { return m_outerHeight; }
+    std::int32_t outerWidth() const override { return outer.width; }
+    std::int32_t outerHeight() const override { return outer.height; }
     void show() override { record({Op::Show}); }
     void repaint() override { record({Op::Repaint}); }
     void setPenColor(TColor color) override { record({Op::SetPenColor, color}); }
@@ -168,14 +164,14 @@ public:
 private:
     static std::int32_t withFrame(std::int32_t client, std::int32_t frame)
     {
-        const std::int64_t outer = std::int64_t {client} + frame;
-        if (outer > std::numeric_limits<std::int32_t>::max()) {
+        const std::int64_t sum = std::int64_t {client} + frame;
+        if (sum > std::numeric_limits<std::int32_t>::max()) {
             return std::numeric_limits<std::int32_t>::max();
         }
-        if (outer < std::numeric_limits<std::int32_t>::min()) {
+        if (sum < std::numeric_limits<std::int32_t>::min()) {
             return std::numeric_limits<std::int32_t>::min();
         }
-        return static_cast<std::int32_t>(outer);
+        return static_cast<std::int32_t>(sum);
     }
 
     void record(const Call &call)
@@ -187,8 +183,11 @@ private:
         }
     }
 
-    std::int32_t m_outerWidth = 603;
-    std::int32_t m_outerHeight = 391;
+    struct
+    {
+        std::int32_t width = 603;
+        std::int32_t height = 391;
+    } outer;
 };
 
 } // namespace kurvalon::recording
