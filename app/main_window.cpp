@@ -102,7 +102,8 @@ std::string TForm1::fieldText(int fieldNumber) const
 void TForm1::plot(kurvalon::CurveKind kind)
 {
     const ActivatedAfterPlot activation(*form2);
-    kurvalon::plotSingleCurve(kind, form2->picture(), state, readField, separator);
+    kurvalon::DrawingPicture &picture = form2->picture();
+    kurvalon::plotSingleCurve(kind, picture, picture, state, readField, separator);
 }
 
 void TForm1::Button1Click()
@@ -128,7 +129,8 @@ void TForm1::Button11Click()
 void TForm1::Button12Click()
 {
     const ActivatedAfterPlot activation(*form2);
-    kurvalon::plotFullScreen(form2->picture(), state, readField, separator);
+    kurvalon::DrawingPicture &picture = form2->picture();
+    kurvalon::plotFullScreen(picture, picture, state, readField, separator);
 }
 
 void TForm1::Button2Click()
