@@ -5,9 +5,9 @@
 #include "app/error_display.h"
 #include "controls/enter_press.h"
 #include "curves/formula_text.h"
-#include "curves/number_syntax.h"
 #include "curves/plotter.h"
 #include "drawing/drawing_window.h"
+#include "numbers/number_syntax.h"
 #include "placement/frame_place.h"
 #include "ui_main_window.h"
 
@@ -96,7 +96,10 @@ void TForm1::setCompanions(TForm2 &drawingWindow, QWidget &aboutWindow)
         if (history.empty())
             return;
         kurvalon::runCommand(*this, [this] {
-            form2->keepSizeDuring([this] { history.redraw(form2->picture(), separator); });
+            form2->keepSizeDuring([this] {
+                kurvalon::DrawingPicture &picture = form2->picture();
+                history.redraw(picture, picture, separator);
+            });
         });
     });
 }
@@ -113,7 +116,8 @@ void TForm1::plot(kurvalon::CurveKind kind)
     if (!form2->isVisible())
         history.erased();
     const kurvalon::PlotState before = state;
-    kurvalon::plotSingleCurve(kind, form2->picture(), state, readField, separator);
+    kurvalon::DrawingPicture &picture = form2->picture();
+    kurvalon::plotSingleCurve(kind, picture, picture, state, readField, separator);
     history.plotted(kind, before, readField);
 }
 
@@ -142,7 +146,8 @@ void TForm1::Button12Click()
     const ActivatedAfterPlot activation(*form2);
     const kurvalon::PlotState before = state;
     history.erased();
-    kurvalon::plotFullScreen(form2->picture(), state, readField, separator);
+    kurvalon::DrawingPicture &picture = form2->picture();
+    kurvalon::plotFullScreen(picture, picture, state, readField, separator);
     history.plotted(std::nullopt, before, readField);
 }
 

@@ -11,7 +11,8 @@ void PlotHistory::plotted(std::optional<kurvalon::CurveKind> kind,
     commands.push_back(std::move(command));
 }
 
-void PlotHistory::redraw(kurvalon::DrawingSurface &surface, char decimalSeparator) const
+void PlotHistory::redraw(kurvalon::DrawingSurface &surface, kurvalon::PlotListener &listener,
+                         char decimalSeparator) const
 {
     kurvalon::clearDrawing(surface);
     for (const Command &command : commands) {
@@ -20,8 +21,9 @@ void PlotHistory::redraw(kurvalon::DrawingSurface &surface, char decimalSeparato
             return command.fields.at(static_cast<std::size_t>(fieldNumber - 1));
         };
         if (command.kind)
-            kurvalon::plotSingleCurve(*command.kind, surface, state, fields, decimalSeparator);
+            kurvalon::plotSingleCurve(*command.kind, surface, listener, state, fields,
+                                      decimalSeparator);
         else
-            kurvalon::plotFullScreen(surface, state, fields, decimalSeparator);
+            kurvalon::plotFullScreen(surface, listener, state, fields, decimalSeparator);
     }
 }

@@ -10,7 +10,8 @@
 
 namespace kurvalon {
 class DrawingSurface;
-}
+class PlotListener;
+} // namespace kurvalon
 
 // The plot commands that made the drawing window's picture since it was last erased, each with
 // the field texts and the state it started from, so that the picture can be drawn again, exactly
@@ -28,7 +29,8 @@ public:
                  const kurvalon::FieldReader &fields);
     bool empty() const { return commands.empty(); }
     // The picture erased and drawn again by the same commands, for the surface's size as it is.
-    void redraw(kurvalon::DrawingSurface &surface, char decimalSeparator) const;
+    void redraw(kurvalon::DrawingSurface &surface, kurvalon::PlotListener &listener,
+                char decimalSeparator) const;
 
 private:
     struct Command
