@@ -27,6 +27,10 @@ public:
     // Watches mainWindow; both windows outlive this object.
     MinimizedTogether(QWidget &mainWindow, QWidget &drawingWindow);
 
+    // A plot brought the drawing window in front: it stays there, even if its restore, asked
+    // for before, is shown only now.
+    void plotShowedDrawingWindow() { restoring.invalidate(); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -15,6 +15,8 @@ WindowSet::WindowSet(UrlOpener &opener)
 {
     mainWindow->setCompanions(*drawingWindow, *aboutWindow);
     drawingWindow->opensBeside(*mainWindow);
+    QObject::connect(drawingWindow.get(), &TForm2::shownByPlot, minimizedTogether.get(),
+                     [together = minimizedTogether.get()] { together->plotShowedDrawingWindow(); });
 }
 
 WindowSet::~WindowSet() = default;

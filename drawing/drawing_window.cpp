@@ -112,6 +112,8 @@ public:
         // window's description on its activation, and by then it tells the new picture. A
         // picture drawn again for the window's own size is no command of the user's.
         window.activationDue = !window.keepingSize;
+        if (window.activationDue)
+            emit window.shownByPlot();
     }
     void paintLater(const QRect &area) override { window.update(area); }
     void describe(const kurvalon::DrawingRecord &shown) override { window.describe(shown); }

@@ -67,6 +67,8 @@ signals:
     // command (a compositor's tile or later configure, on Wayland): the picture shown is the one
     // drawn for another size.
     void clientSizeChosen();
+    // A plot command brought the window in front.
+    void shownByPlot();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

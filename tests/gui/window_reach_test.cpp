@@ -263,7 +263,11 @@ TEST_F(WindowReach, MinimizingAndRestoringTwiceInARowBringsTheDrawingWindowBackE
         ASSERT_TRUE(restored(trial, "restored"));
         // The next plot goes to a window the user sees, in front.
         click("Button10");
-        ASSERT_TRUE(waitUntilActive(form2())) << "trial " << trial;
+        ASSERT_TRUE(waitUntilActive(form2()))
+            << "trial " << trial << ", active: "
+            << (QApplication::activeWindow()
+                    ? QApplication::activeWindow()->windowTitle().toStdString()
+                    : std::string("none"));
         ASSERT_TRUE(restored(trial, "the next plot"));
     }
 }
