@@ -62,7 +62,7 @@ public:
     }
     void resizeClient(QSize size) override
     {
-        if (window.keepingSize)
+        if (window.presetsHeld())
             return;
         window.asked = QRect(framePosition(), size);
         if (!window.inPreset)
@@ -74,7 +74,7 @@ public:
     }
     void placeFrame(QPoint corner) override
     {
-        if (window.keepingSize)
+        if (window.presetsHeld())
             return;
         window.asked = QRect(corner, clientSize());
         if (!window.inPreset)
@@ -84,7 +84,7 @@ public:
     void endGeometry() override
     {
         window.inPreset = false;
-        if (window.keepingSize)
+        if (window.presetsHeld())
             return;
         // A preset's place is a designed one, on the main window's monitor.
         if (window.asked)
@@ -261,12 +261,15 @@ void TForm2::resizeEvent(QResizeEvent *event)
     drawing.adoptClientSize();
     // Where no answer can be waited for (Wayland), a size the compositor chose after a plot
     // (a tile, a configure that follows the first) gets the plot drawn again for it, once the
-    // events of the moment are handled. The user resizing the window later keeps the picture.
+    // events of the moment are handled, and the next presets keep it: a tiling compositor sends
+    // no new configure for a size the client merely asks for, and shows a smaller picture in the
+    // tile's corner. The user resizing the window later keeps the picture.
     if (event->spontaneous() && !keepingSize && !inPreset && isVisible() && drawnFor
         && size() != *drawnFor && sinceDrawn.isValid() && sinceDrawn.elapsed() < choiceMs
         && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0
         && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
         && !choiceAnnounced) {
+        compositorChooses = true;
         choiceAnnounced = true;
         QMetaObject::invokeMethod(
             this,
@@ -309,8 +312,11 @@ void TForm2::showEvent(QShowEvent *event)
         watchedHandle = handle;
         connect(handle, &QWindow::screenChanged, this, [this] { drawing.adoptClientSize(); });
     }
-    // Shown after being hidden, by whatever path: it starts empty. A restore from minimized or a
-    // desktop switch comes as a spontaneous event and keeps the plot.
-    if (!event->spontaneous())
+    // Shown after being hidden, by whatever path: it starts empty, and its next preset asks for
+    // its size again. A restore from minimized or a desktop switch comes as a spontaneous event
+    // and keeps the plot.
+    if (!event->spontaneous()) {
+        compositorChooses = false;
         drawing.restartEmpty();
+    }
 }

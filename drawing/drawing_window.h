@@ -112,5 +112,9 @@ private:
     std::optional<QSize> drawnFor;
     QElapsedTimer sinceDrawn;
     bool keepingSize = false;
+    // The compositor answered a preset with a size of its own (a tiling one): from then on until
+    // the window is hidden, the presets keep the size it gives.
+    bool compositorChooses = false;
+    bool presetsHeld() const { return keepingSize || compositorChooses; }
     bool choiceAnnounced = false;
 };
