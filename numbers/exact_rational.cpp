@@ -7,147 +7,56 @@
 
 namespace kurvalon::exact {
 
-namespace {
-
-constexpr std::uint64_t limbBase = std::uint64_t {1} << 32;
-
-void trim(std::vector<std::uint32_t> &limbs)
+Integer::Integer(BigUnsigned value, bool negative)
+    : absolute(std::move(value))
+    , negative(negative && !absolute.isZero())
 {
-    while (!limbs.empty() && limbs.back() == 0)
-        limbs.pop_back();
 }
 
-} // namespace
-
 Integer::Integer(std::int64_t value)
-{
     // The magnitude of INT64_MIN does not fit int64: taken in unsigned arithmetic.
-    const auto bits = static_cast<std::uint64_t>(value);
-    *this = ofUnsigned(value < 0 ? ~bits + 1 : bits);
-    negative = value < 0;
+    : Integer(BigUnsigned(value < 0 ? ~static_cast<std::uint64_t>(value) + 1
+                                    : static_cast<std::uint64_t>(value)),
+              value < 0)
+{
 }
 
 Integer Integer::ofUnsigned(std::uint64_t value)
 {
-    Integer result;
-    for (; value != 0; value >>= 32)
-        result.limbs.push_back(static_cast<std::uint32_t>(value));
-    return result;
-}
-
-Integer Integer::of(Limbs limbs, bool negative)
-{
-    trim(limbs);
-    Integer result;
-    result.negative = negative && !limbs.empty();
-    result.limbs = std::move(limbs);
-    return result;
-}
-
-std::size_t Integer::bits() const
-{
-    if (limbs.empty())
-        return 0;
-    return 32 * (limbs.size() - 1) + static_cast<std::size_t>(std::bit_width(limbs.back()));
+    return {BigUnsigned(value), false};
 }
 
 Integer Integer::operator-() const
 {
-    return of(limbs, !negative);
+    return {absolute, !negative};
 }
 
 Integer Integer::magnitude() const
 {
-    return of(limbs, false);
+    return {absolute, false};
 }
 
 Integer Integer::shiftedLeft(std::size_t shift) const
 {
-    if (limbs.empty())
-        return {};
-    Limbs shifted(shift / 32, 0);
-    const auto bitsIn = static_cast<unsigned>(shift % 32);
-    std::uint32_t carry = 0;
-    for (const std::uint32_t limb : limbs) {
-        shifted.push_back(bitsIn == 0 ? limb : (limb << bitsIn) | carry);
-        carry = bitsIn == 0 ? 0 : limb >> (32 - bitsIn);
-    }
-    shifted.push_back(carry);
-    return of(std::move(shifted), negative);
+    BigUnsigned shifted = absolute;
+    shifted.shiftLeft(shift);
+    return {std::move(shifted), negative};
 }
 
 Integer Integer::shiftedRight(std::size_t shift) const
 {
-    const std::size_t whole = shift / 32;
-    if (whole >= limbs.size())
-        return {};
-    const auto bitsIn = static_cast<unsigned>(shift % 32);
-    Limbs shifted(limbs.begin() + static_cast<std::ptrdiff_t>(whole), limbs.end());
-    if (bitsIn != 0)
-        for (std::size_t i = 0; i < shifted.size(); ++i)
-            shifted[i] = (shifted[i] >> bitsIn)
-                | (i + 1 < shifted.size() ? shifted[i + 1] << (32 - bitsIn) : 0);
-    return of(std::move(shifted), negative);
-}
-
-std::size_t Integer::trailingZeros() const
-{
-    for (std::size_t i = 0; i < limbs.size(); ++i)
-        if (limbs[i] != 0)
-            return 32 * i + static_cast<std::size_t>(std::countr_zero(limbs[i]));
-    return 0;
-}
-
-int Integer::compareMagnitudes(const Limbs &a, const Limbs &b)
-{
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    for (std::size_t i = a.size(); i-- > 0;)
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
-    return 0;
-}
-
-Integer::Limbs Integer::addMagnitudes(const Limbs &a, const Limbs &b)
-{
-    const Limbs &longer = a.size() >= b.size() ? a : b;
-    const Limbs &shorter = a.size() >= b.size() ? b : a;
-    Limbs sum(longer.size() + 1, 0);
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < longer.size(); ++i) {
-        const std::uint64_t total
-            = std::uint64_t {longer[i]} + (i < shorter.size() ? shorter[i] : 0) + carry;
-        sum[i] = static_cast<std::uint32_t>(total);
-        carry = total >> 32;
-    }
-    sum[longer.size()] = static_cast<std::uint32_t>(carry);
-    trim(sum);
-    return sum;
-}
-
-Integer::Limbs Integer::subtractMagnitudes(const Limbs &a, const Limbs &b)
-{
-    Limbs difference(a.size(), 0);
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::int64_t total
-            = std::int64_t {a[i]} - (i < b.size() ? std::int64_t {b[i]} : 0) - borrow;
-        borrow = total < 0 ? 1 : 0;
-        if (total < 0)
-            total += static_cast<std::int64_t>(limbBase);
-        difference[i] = static_cast<std::uint32_t>(total);
-    }
-    trim(difference);
-    return difference;
+    BigUnsigned shifted = absolute;
+    shifted.shiftRight(shift);
+    return {std::move(shifted), negative};
 }
 
 Integer operator+(const Integer &a, const Integer &b)
 {
     if (a.negative == b.negative)
-        return Integer::of(Integer::addMagnitudes(a.limbs, b.limbs), a.negative);
-    if (Integer::compareMagnitudes(a.limbs, b.limbs) >= 0)
-        return Integer::of(Integer::subtractMagnitudes(a.limbs, b.limbs), a.negative);
-    return Integer::of(Integer::subtractMagnitudes(b.limbs, a.limbs), b.negative);
+        return {a.absolute + b.absolute, a.negative};
+    if (compare(a.absolute, b.absolute) >= 0)
+        return {a.absolute - b.absolute, a.negative};
+    return {b.absolute - a.absolute, b.negative};
 }
 
 Integer operator-(const Integer &a, const Integer &b)
@@ -157,154 +66,24 @@ Integer operator-(const Integer &a, const Integer &b)
 
 Integer operator*(const Integer &a, const Integer &b)
 {
-    if (a.limbs.empty() || b.limbs.empty())
-        return {};
-    Integer::Limbs product(a.limbs.size() + b.limbs.size(), 0);
-    for (std::size_t i = 0; i < a.limbs.size(); ++i) {
-        std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < b.limbs.size(); ++j) {
-            const std::uint64_t total
-                = std::uint64_t {a.limbs[i]} * b.limbs[j] + product[i + j] + carry;
-            product[i + j] = static_cast<std::uint32_t>(total);
-            carry = total >> 32;
-        }
-        product[i + b.limbs.size()] = static_cast<std::uint32_t>(carry);
-    }
-    return Integer::of(std::move(product), a.negative != b.negative);
-}
-
-namespace {
-
-using Limbs = std::vector<std::uint32_t>;
-
-// The quotient and remainder of a by a divisor of one limb, limb by limb from the top.
-void divideBySingleLimb(const Limbs &a, std::uint32_t divisor, Limbs &quotient, Limbs &remainder)
-{
-    quotient.assign(a.size(), 0);
-    std::uint64_t rest = 0;
-    for (std::size_t i = a.size(); i-- > 0;) {
-        const std::uint64_t current = (rest << 32) | a[i];
-        quotient[i] = static_cast<std::uint32_t>(current / divisor);
-        rest = current % divisor;
-    }
-    trim(quotient);
-    remainder = rest == 0 ? Limbs {} : Limbs {static_cast<std::uint32_t>(rest)};
-}
-
-// The limbs shifted left by shift bits (less than 32) into size limbs: the divisor with its top
-// bit set, and the dividend by as much.
-Limbs normalized(const Limbs &limbs, unsigned shift, std::size_t size)
-{
-    Limbs out(size, 0);
-    for (std::size_t i = 0; i < limbs.size(); ++i) {
-        const std::uint64_t wide = std::uint64_t {limbs[i]} << shift;
-        out[i] |= static_cast<std::uint32_t>(wide);
-        if (i + 1 < size)
-            out[i + 1] |= static_cast<std::uint32_t>(wide >> 32);
-    }
-    return out;
-}
-
-// The quotient limb at j, estimated from the top two limbs of the remainder u and the top limb of
-// the normalized divisor v, and corrected by the next limbs: at most one too large afterwards.
-std::uint64_t estimatedLimb(const Limbs &u, const Limbs &v, std::size_t j)
-{
-    const std::size_t n = v.size();
-    const std::uint64_t top = (std::uint64_t {u[j + n]} << 32) | u[j + n - 1];
-    std::uint64_t estimate = top / v[n - 1];
-    std::uint64_t rest = top % v[n - 1];
-    while (estimate >= limbBase || estimate * v[n - 2] > ((rest << 32) | u[j + n - 2])) {
-        --estimate;
-        rest += v[n - 1];
-        if (rest >= limbBase)
-            break;
-    }
-    return estimate;
-}
-
-// u[j ..] -= estimate * v; where that goes below zero the estimate was one too large, and v is
-// added back. Returns the quotient limb.
-std::uint32_t subtractMultiple(Limbs &u, const Limbs &v, std::size_t j, std::uint64_t estimate)
-{
-    const std::size_t n = v.size();
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t product = estimate * v[i];
-        const std::int64_t total
-            = std::int64_t {u[i + j]} - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
-        u[i + j] = static_cast<std::uint32_t>(total);
-        borrow = static_cast<std::int64_t>(product >> 32) - (total >> 32);
-    }
-    const std::int64_t total = std::int64_t {u[j + n]} - borrow;
-    u[j + n] = static_cast<std::uint32_t>(total);
-    if (total >= 0)
-        return static_cast<std::uint32_t>(estimate);
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t sum = std::uint64_t {u[i + j]} + v[i] + carry;
-        u[i + j] = static_cast<std::uint32_t>(sum);
-        carry = sum >> 32;
-    }
-    u[j + n] = static_cast<std::uint32_t>(u[j + n] + carry);
-    return static_cast<std::uint32_t>(estimate - 1);
-}
-
-} // namespace
-
-// Knuth's long division (The Art of Computer Programming, vol. 2, 4.3.1, algorithm D), in the
-// form of Hacker's Delight's divmnu: each quotient limb is estimated from the top two limbs of
-// the remainder and the top limb of the divisor, normalized so that its top bit is set, which
-// makes the estimate at most two too large.
-void Integer::divideMagnitudes(const Limbs &a, const Limbs &b, Limbs &quotient, Limbs &remainder)
-{
-    if (compareMagnitudes(a, b) < 0) {
-        quotient.clear();
-        remainder = a;
-        return;
-    }
-    if (b.size() == 1) {
-        divideBySingleLimb(a, b[0], quotient, remainder);
-        return;
-    }
-    const std::size_t n = b.size();
-    const std::size_t m = a.size();
-    const auto shift = static_cast<unsigned>(std::countl_zero(b.back()));
-    const Limbs v = normalized(b, shift, n);
-    Limbs u = normalized(a, shift, m + 1);
-    quotient.assign(m - n + 1, 0);
-    for (std::size_t j = m - n + 1; j-- > 0;)
-        quotient[j] = subtractMultiple(u, v, j, estimatedLimb(u, v, j));
-    trim(quotient);
-    // The remainder is what is left of u, shifted back.
-    remainder.assign(n, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        remainder[i] = shift == 0 ? u[i]
-                                  : static_cast<std::uint32_t>(
-                                      (u[i] >> shift) | (std::uint64_t {u[i + 1]} << (32 - shift)));
-    trim(remainder);
+    return {a.absolute * b.absolute, a.negative != b.negative};
 }
 
 Integer operator/(const Integer &a, const Integer &b)
 {
-    Integer::Limbs quotient;
-    Integer::Limbs remainder;
-    Integer::divideMagnitudes(a.limbs, b.limbs, quotient, remainder);
-    return Integer::of(std::move(quotient), a.negative != b.negative);
+    return {longDivision(a.absolute, b.absolute).quotient, a.negative != b.negative};
 }
 
 Integer operator%(const Integer &a, const Integer &b)
 {
-    Integer::Limbs quotient;
-    Integer::Limbs remainder;
-    Integer::divideMagnitudes(a.limbs, b.limbs, quotient, remainder);
-    return Integer::of(std::move(remainder), a.negative);
+    return {longDivision(a.absolute, b.absolute).remainder, a.negative};
 }
 
 int compare(const Integer &a, const Integer &b)
 {
     if (a.sign() != b.sign())
         return a.sign() < b.sign() ? -1 : 1;
-    const int magnitudes = Integer::compareMagnitudes(a.limbs, b.limbs);
+    const int magnitudes = compare(a.absolute, b.absolute);
     return a.negative ? -magnitudes : magnitudes;
 }
 

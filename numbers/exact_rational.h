@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numbers/big_unsigned.h"
 #include "numbers/extended.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 namespace kurvalon::exact {
 
 // A signed integer of any size: just the arithmetic that the exact decision of a spoken value
-// needs (reading/exact_ties.h). Magnitude in 32-bit limbs, least significant first.
+// needs (reading/exact_ties.h). A sign on the magnitude's big unsigned integer.
 class Integer
 {
 public:
@@ -20,16 +21,16 @@ public:
     Integer(std::int64_t value);
     static Integer ofUnsigned(std::uint64_t value);
 
-    int sign() const { return limbs.empty() ? 0 : (negative ? -1 : 1); }
+    int sign() const { return absolute.isZero() ? 0 : (negative ? -1 : 1); }
     // The bits of the magnitude: 0 for zero.
-    std::size_t bits() const;
+    std::size_t bits() const { return absolute.bits(); }
     Integer operator-() const;
     Integer magnitude() const;
     // This times 2^shift, and the magnitude divided by 2^shift, truncated, with the sign kept.
     Integer shiftedLeft(std::size_t shift) const;
     Integer shiftedRight(std::size_t shift) const;
     // The zero bits below the lowest one: the power of two that divides it (0 for zero).
-    std::size_t trailingZeros() const;
+    std::size_t trailingZeros() const { return absolute.trailingZeros(); }
 
     friend Integer operator+(const Integer &a, const Integer &b);
     friend Integer operator-(const Integer &a, const Integer &b);
@@ -43,15 +44,10 @@ public:
     friend Integer gcd(Integer a, Integer b);
 
 private:
-    using Limbs = std::vector<std::uint32_t>;
-    static int compareMagnitudes(const Limbs &a, const Limbs &b);
-    static Limbs addMagnitudes(const Limbs &a, const Limbs &b);
-    // a - b for a >= b.
-    static Limbs subtractMagnitudes(const Limbs &a, const Limbs &b);
-    static void divideMagnitudes(const Limbs &a, const Limbs &b, Limbs &quotient, Limbs &remainder);
-    static Integer of(Limbs limbs, bool negative);
+    // Zero has no sign.
+    Integer(BigUnsigned value, bool negative);
 
-    Limbs limbs; // no leading zero limb; empty for zero
+    BigUnsigned absolute;
     bool negative = false;
 };
 

@@ -1,11 +1,12 @@
 #include "numbers/number_format.h"
 
+#include "numbers/big_unsigned.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace kurvalon {
 
@@ -44,119 +45,15 @@ bool roundsUp(bool aboveHalf, bool exactlyHalf, std::uint64_t quotient)
     return aboveHalf || (exactlyHalf && (quotient & 1U) != 0);
 }
 
-// A little-endian unsigned integer of 32-bit limbs: just enough arithmetic for exact scaling by
-// powers of five and ten, whose results need up to a few thousand bits.
-class BigUnsigned
+// The big integer times 5^exponent, by the largest powers of five that fit a limb.
+void multiplyByPowerOfFive(BigUnsigned &value, int exponent)
 {
-public:
-    explicit BigUnsigned(std::uint64_t value)
-    {
-        limbs_.push_back(static_cast<std::uint32_t>(value));
-        limbs_.push_back(static_cast<std::uint32_t>(value >> 32));
-        trim();
+    constexpr int chunk = 13; // 5^13 is the largest power of five below 2^32
+    for (; exponent >= chunk; exponent -= chunk) {
+        value.multiply(static_cast<std::uint32_t>(powersOfFive[chunk]));
     }
-
-    void multiply(std::uint32_t factor)
-    {
-        std::uint64_t carry = 0;
-        for (auto &limb : limbs_) {
-            const std::uint64_t product = std::uint64_t {limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry != 0) {
-            limbs_.push_back(static_cast<std::uint32_t>(carry));
-        }
-    }
-
-    void multiplyByPowerOfFive(int exponent)
-    {
-        constexpr int chunk = 13; // 5^13 is the largest power of five below 2^32
-        for (; exponent >= chunk; exponent -= chunk) {
-            multiply(static_cast<std::uint32_t>(powersOfFive[chunk]));
-        }
-        multiply(static_cast<std::uint32_t>(powersOfFive[static_cast<std::size_t>(exponent)]));
-    }
-
-    void shiftLeft(int bits)
-    {
-        const auto wholeLimbs = static_cast<std::size_t>(bits / 32);
-        const int rest = bits % 32;
-        if (rest != 0) {
-            std::uint32_t carry = 0;
-            for (auto &limb : limbs_) {
-                const std::uint32_t next = limb >> (32 - rest);
-                limb = (limb << rest) | carry;
-                carry = next;
-            }
-            if (carry != 0) {
-                limbs_.push_back(carry);
-            }
-        }
-        limbs_.insert(limbs_.begin(), wholeLimbs, 0U);
-    }
-
-    // Divides in place and returns the remainder; divisor must not be zero.
-    std::uint32_t divide(std::uint32_t divisor)
-    {
-        std::uint64_t remainder = 0;
-        for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
-            const std::uint64_t current = (remainder << 32) | *limb;
-            *limb = static_cast<std::uint32_t>(current / divisor);
-            remainder = current % divisor;
-        }
-        trim();
-        return static_cast<std::uint32_t>(remainder);
-    }
-
-    bool bit(int index) const
-    {
-        const auto limb = static_cast<std::size_t>(index / 32);
-        return limb < limbs_.size() && ((limbs_[limb] >> (index % 32)) & 1U) != 0;
-    }
-
-    bool anyBitBelow(int index) const
-    {
-        const auto wholeLimbs = static_cast<std::size_t>(index / 32);
-        for (std::size_t limb = 0; limb < wholeLimbs && limb < limbs_.size(); ++limb) {
-            if (limbs_[limb] != 0) {
-                return true;
-            }
-        }
-        const int rest = index % 32;
-        return rest != 0 && wholeLimbs < limbs_.size()
-            && (limbs_[wholeLimbs] & ((1U << rest) - 1U)) != 0;
-    }
-
-    // The 64 bits from index upwards; the caller knows that nothing lies above them.
-    std::uint64_t bitsFrom(int index) const
-    {
-        std::uint64_t result = 0;
-        for (int offset = 63; offset >= 0; --offset) {
-            result = (result << 1) | (bit(index + offset) ? 1U : 0U);
-        }
-        return result;
-    }
-
-    std::uint64_t low64() const
-    {
-        std::uint64_t result = 0;
-        for (std::size_t limb = std::min<std::size_t>(limbs_.size(), 2); limb-- > 0;) {
-            result = (result << 32) | limbs_[limb];
-        }
-        return result;
-    }
-
-private:
-    void trim()
-    {
-        while (!limbs_.empty() && limbs_.back() == 0) {
-            limbs_.pop_back();
-        }
-    }
-
-    std::vector<std::uint32_t> limbs_;
-};
+    value.multiply(static_cast<std::uint32_t>(powersOfFive[static_cast<std::size_t>(exponent)]));
+}
 
 // significand * 2^exponent * 10^scale for 0 <= scale <= 27: the product of a 64-bit significand
 // and 5^scale (below 2^63) fits 128 bits, so the whole scaling is one multiplication and a shift.
@@ -183,13 +80,13 @@ ScaledValue scaleSmall(std::uint64_t significand, int exponent, int scale)
 ScaledValue scaleTiny(std::uint64_t significand, int exponent, int scale)
 {
     BigUnsigned product(significand);
-    product.multiplyByPowerOfFive(scale);
+    multiplyByPowerOfFive(product, scale);
     const int shift = exponent + scale;
     if (shift >= 0) {
-        product.shiftLeft(shift);
+        product.shiftLeft(static_cast<std::size_t>(shift));
         return {product.low64(), false};
     }
-    const int cut = -shift;
+    const auto cut = static_cast<std::size_t>(-shift);
     const std::uint64_t quotient = product.bitsFrom(cut);
     const bool half = product.bit(cut - 1);
     const bool sticky = product.anyBitBelow(cut - 1);
@@ -204,7 +101,7 @@ ScaledValue scaleHuge(std::uint64_t significand, int exponent, int scale)
     BigUnsigned integerPart(0);
     if (exponent >= 0) {
         integerPart = BigUnsigned(significand);
-        integerPart.shiftLeft(exponent);
+        integerPart.shiftLeft(static_cast<std::size_t>(exponent));
     } else {
         const int cut = -exponent;
         integerPart = BigUnsigned(cut >= 64 ? 0 : significand >> cut);

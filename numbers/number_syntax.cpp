@@ -92,46 +92,46 @@ class DigitSequence
 {
 public:
     DigitSequence(std::string_view head, std::string_view tail)
-        : head_(head)
-        , tail_(tail)
+        : head(head)
+        , tail(tail)
     {
     }
 
-    std::size_t size() const { return head_.size() + tail_.size(); }
+    std::size_t size() const { return head.size() + tail.size(); }
 
     // npos when every digit is zero (or there are none).
     std::size_t firstNonzero() const
     {
-        if (const auto i = head_.find_first_not_of('0'); i != std::string_view::npos)
+        if (const auto i = head.find_first_not_of('0'); i != std::string_view::npos)
             return i;
-        if (const auto i = tail_.find_first_not_of('0'); i != std::string_view::npos)
-            return head_.size() + i;
+        if (const auto i = tail.find_first_not_of('0'); i != std::string_view::npos)
+            return head.size() + i;
         return std::string_view::npos;
     }
 
     // Only called when there is a nonzero digit.
     std::size_t lastNonzero() const
     {
-        if (const auto i = tail_.find_last_not_of('0'); i != std::string_view::npos)
-            return head_.size() + i;
-        return head_.find_last_not_of('0');
+        if (const auto i = tail.find_last_not_of('0'); i != std::string_view::npos)
+            return head.size() + i;
+        return head.find_last_not_of('0');
     }
 
     char *copy(std::size_t from, std::size_t count, char *out) const
     {
-        if (from < head_.size()) {
-            const auto taken = head_.substr(from, count);
+        if (from < head.size()) {
+            const auto taken = head.substr(from, count);
             out = taken.copy(out, taken.size()) + out;
             count -= taken.size();
-            from = head_.size();
+            from = head.size();
         }
-        const auto taken = tail_.substr(from - head_.size(), count);
+        const auto taken = tail.substr(from - head.size(), count);
         return taken.copy(out, taken.size()) + out;
     }
 
 private:
-    std::string_view head_;
-    std::string_view tail_;
+    std::string_view head;
+    std::string_view tail;
 };
 
 // Decimal magnitudes: a nonzero value 0.d1d2... * 10^m (d1 != 0) lies in [10^(m-1), 10^m).

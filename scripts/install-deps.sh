@@ -65,6 +65,12 @@ if $tests; then
         # gravity strictly and keeps windows on the screen); a Wayland compositor for the native
         # Wayland run
         openbox metacity weston
+        # xrandr, which makes one Xvfb screen two monitors for the two-monitor tests; Xfce's
+        # window manager, which grants sizes exactly as asked, for the frames at a fractional
+        # scale
+        x11-xserver-utils xfwm4
+        # a tiling Wayland compositor, which gives the drawing window its tile after the command
+        sway
         # GNOME's look through Qt, for the dark-theme run of the GUI tests
         qt6-gtk-platformtheme
         # the sources that the German-session test builds de_DE.UTF-8 from where the machine has no

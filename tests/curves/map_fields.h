@@ -14,22 +14,22 @@ class MapFields
 {
 public:
     explicit MapFields(std::map<int, std::string> texts)
-        : m_texts(std::move(texts))
+        : texts(std::move(texts))
     {
     }
 
     FieldReader reader()
     {
         return [this](int field) {
-            m_read.push_back(field);
-            return m_texts.at(field);
+            read.push_back(field);
+            return texts.at(field);
         };
     }
-    const std::vector<int> &fieldsRead() const { return m_read; }
+    const std::vector<int> &fieldsRead() const { return read; }
 
 private:
-    std::map<int, std::string> m_texts;
-    std::vector<int> m_read;
+    std::map<int, std::string> texts;
+    std::vector<int> read;
 };
 
 } // namespace kurvalon

@@ -60,13 +60,15 @@ TEST(PlotSingleCurve, WorkedExampleGivesTheExactCallSequence)
     PlotState state;
     MapFields fields({{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "1"}, {6, "0"}, {7, "10"}});
 
-    plotSingleCurve(CurveKind::F0, surface, state, fields.reader(), ',');
+    plotSingleCurve(CurveKind::F0, surface, surface, state, fields.reader(), ',');
 
     std::vector<Call> expected {
+        rec::beginPreset(),
         rec::clientHeight(364),
         rec::clientWidth(595),
         rec::left(193),
         rec::top(349),
+        rec::endPreset(),
         rec::show(),
         rec::penColor(clBlack),
         rec::moveTo(0, 195),
@@ -85,6 +87,7 @@ TEST(PlotSingleCurve, WorkedExampleGivesTheExactCallSequence)
     for (std::int32_t i = 497; i <= 603; ++i) {
         expected.push_back(rec::moveTo(i, 496 - i)); // above the window
     }
+    expected.push_back(rec::plotDrawn(true, ','));
     EXPECT_EQ(surface.calls, expected);
     EXPECT_EQ(fields.fieldsRead(), (std::vector<int> {1, 2, 3, 4, 5, 6, 7}));
     // The last column stays in the state.
@@ -222,16 +225,17 @@ TEST_P(PlotWithZeroFaktor, FailsAtTheFirstColumnAfterTheAxes)
     PlotState state;
     MapFields fields({{1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}, {7, "0"}});
     try {
-        plotCurve(CurveKind::F2, surface, state, fields.reader(), ',');
+        plotCurve(CurveKind::F2, surface, surface, state, fields.reader(), ',');
         ADD_FAILURE() << "no error";
     } catch (const Error &error) {
         EXPECT_STREQ(error.what(), row.message);
     }
     const std::int32_t cx = row.width / 2;
-    EXPECT_EQ(surface.calls,
-              (std::vector<Call> {rec::show(), rec::penColor(clBlack), rec::moveTo(0, 195),
-                                  rec::lineTo(row.width, 195), rec::moveTo(cx, 391),
-                                  rec::lineTo(cx, 0), rec::penColor(clAqua)}));
+    EXPECT_EQ(
+        surface.calls,
+        (std::vector<Call> {rec::show(), rec::penColor(clBlack), rec::moveTo(0, 195),
+                            rec::lineTo(row.width, 195), rec::moveTo(cx, 391), rec::lineTo(cx, 0),
+                            rec::penColor(clAqua), rec::plotDrawn(false, ',')}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,16 +246,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ZeroFaktorCase {"WidthZeroIsZeroByZero", 0, "Ungültige Gleitkommaoperation"}),
     [](const testing::TestParamInfo<ZeroFaktorCase> &info) { return info.param.name; });
 
-TEST(Presets, SetTheirPropertiesInOrder)
+TEST(Presets, SetTheirPropertiesInOrderAsOneChange)
 {
     RecordingSurface surface;
-    applyNormalPreset(surface);
-    applyFullScreenPreset(surface);
+    applyNormalPreset(surface, surface);
+    applyFullScreenPreset(surface, surface);
     clearDrawing(surface);
-    EXPECT_EQ(surface.calls,
-              (std::vector<Call> {rec::clientHeight(364), rec::clientWidth(595), rec::left(193),
-                                  rec::top(349), rec::left(0), rec::top(0), rec::clientHeight(768),
-                                  rec::clientWidth(1024), rec::repaint()}));
+    EXPECT_EQ(
+        surface.calls,
+        (std::vector<Call> {rec::beginPreset(), rec::clientHeight(364), rec::clientWidth(595),
+                            rec::left(193), rec::top(349), rec::endPreset(), rec::beginPreset(),
+                            rec::left(0), rec::top(0), rec::clientHeight(768),
+                            rec::clientWidth(1024), rec::endPreset(), rec::repaint()}));
 }
 
 TEST(CurveColors, AreBlackRedAquaGreen)
@@ -281,13 +287,13 @@ std::map<int, std::string> with(std::map<int, std::string> texts, int field, std
 
 std::vector<Call> fullScreenStart()
 {
-    return {rec::repaint(), rec::left(0), rec::top(0), rec::clientHeight(768),
-            rec::clientWidth(1024)};
+    return {rec::repaint(),         rec::beginPreset(),     rec::left(0),    rec::top(0),
+            rec::clientHeight(768), rec::clientWidth(1024), rec::endPreset()};
 }
 
 std::vector<Call> curveFrame(TColor color)
 {
-    return {rec::show(), rec::penColor(clBlack), rec::penColor(color)};
+    return {rec::show(), rec::penColor(clBlack), rec::penColor(color), rec::plotDrawn(true, ',')};
 }
 
 std::vector<Call> concat(std::initializer_list<std::vector<Call>> parts)
@@ -304,7 +310,7 @@ TEST(PlotFullScreen, DrawsF3ToFEachReadAfresh)
     RecordingSurface surface;
     PlotState state;
     MapFields fields(initialTexts);
-    plotFullScreen(surface, state, fields.reader(), ',');
+    plotFullScreen(surface, surface, state, fields.reader(), ',');
 
     EXPECT_EQ(fields.fieldsRead(), (std::vector<int> {1, 2, 3, 7, 1, 2, 3, 4, 7, 1, 2,
                                                       3, 4, 5, 7, 1, 2, 3, 4, 5, 6, 7}));
@@ -312,8 +318,8 @@ TEST(PlotFullScreen, DrawsF3ToFEachReadAfresh)
               concat({fullScreenStart(), curveFrame(clGreen), curveFrame(clAqua), curveFrame(clRed),
                       curveFrame(clBlack)}));
     // 1032 x 795: four axes of 4 calls and four traces of 1033 columns.
-    EXPECT_EQ(surface.calls.size(), 5u + 4u * (3u + 4u + 1033u));
-    EXPECT_EQ(surface.calls[5 + 2], rec::moveTo(0, 397)); // the first axis, after show and pen
+    EXPECT_EQ(surface.calls.size(), 7u + 4u * (4u + 4u + 1033u));
+    EXPECT_EQ(surface.calls[7 + 2], rec::moveTo(0, 397)); // the first axis, after show and pen
 }
 
 TEST(PlotFullScreen, InvalidEdit6StopsBeforeF)
@@ -322,7 +328,7 @@ TEST(PlotFullScreen, InvalidEdit6StopsBeforeF)
     PlotState state;
     MapFields fields(with(initialTexts, 6, "abc"));
     try {
-        plotFullScreen(surface, state, fields.reader(), ',');
+        plotFullScreen(surface, surface, state, fields.reader(), ',');
         ADD_FAILURE() << "no error";
     } catch (const Error &error) {
         EXPECT_STREQ(error.what(), "'abc' ist kein gültiger Gleitkommawert");
@@ -330,7 +336,7 @@ TEST(PlotFullScreen, InvalidEdit6StopsBeforeF)
     EXPECT_EQ(
         nonTraceCalls(surface.calls),
         concat({fullScreenStart(), curveFrame(clGreen), curveFrame(clAqua), curveFrame(clRed)}));
-    EXPECT_EQ(surface.calls.size(), 5u + 3u * (3u + 4u + 1033u));
+    EXPECT_EQ(surface.calls.size(), 7u + 3u * (4u + 4u + 1033u));
 }
 
 TEST(PlotFullScreen, InvalidEdit1DrawsNothingButClearsAndResizes)
@@ -339,7 +345,7 @@ TEST(PlotFullScreen, InvalidEdit1DrawsNothingButClearsAndResizes)
     PlotState state;
     MapFields fields(with(initialTexts, 1, "1.5"));
     try {
-        plotFullScreen(surface, state, fields.reader(), ',');
+        plotFullScreen(surface, surface, state, fields.reader(), ',');
         ADD_FAILURE() << "no error";
     } catch (const Error &error) {
         EXPECT_STREQ(error.what(), "'1.5' ist kein gültiger Gleitkommawert");
@@ -354,14 +360,14 @@ TEST(PlotSingleCurve, NeverRepaintsAndStopsBeforeShowOnAFieldError)
     PlotState state;
     MapFields fields(with(initialTexts, 7, "10 "));
     try {
-        plotSingleCurve(CurveKind::F1, surface, state, fields.reader(), ',');
+        plotSingleCurve(CurveKind::F1, surface, surface, state, fields.reader(), ',');
         ADD_FAILURE() << "no error";
     } catch (const Error &error) {
         EXPECT_STREQ(error.what(), "'10 ' ist kein gültiger Integerwert");
     }
     EXPECT_EQ(surface.calls,
-              (std::vector<Call> {rec::clientHeight(364), rec::clientWidth(595), rec::left(193),
-                                  rec::top(349)}));
+              (std::vector<Call> {rec::beginPreset(), rec::clientHeight(364), rec::clientWidth(595),
+                                  rec::left(193), rec::top(349), rec::endPreset()}));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ class DecimalTextGenerator
 {
 public:
     explicit DecimalTextGenerator(std::uint64_t seed)
-        : random_(seed)
+        : random(seed)
     {
     }
 
@@ -59,9 +59,9 @@ public:
     }
 
 private:
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
-    std::mt19937_64 random_;
+    std::mt19937_64 random;
 };
 
 std::string describe(double value)

@@ -230,13 +230,13 @@ using Command = std::function<void(ReportedSurface &, PlotState &, const FieldRe
 Command single(CurveKind kind)
 {
     return [kind](ReportedSurface &surface, PlotState &state, const FieldReader &fields) {
-        plotSingleCurve(kind, surface, state, fields, ',');
+        plotSingleCurve(kind, surface, surface, state, fields, ',');
     };
 }
 
 const Command fullScreen
     = [](ReportedSurface &surface, PlotState &state, const FieldReader &fields) {
-          plotFullScreen(surface, state, fields, ',');
+          plotFullScreen(surface, surface, state, fields, ',');
       };
 
 const Command clear
@@ -324,7 +324,7 @@ TEST(DrawingRecord, APlotReportsTheCurveItsFieldsGaveAndTheGeometryItRead)
     PlotState state;
     state.coefficients = {7, 7, 7, 7, 7, 7}; // left from earlier commands
     const FieldReader fields = [](int field) { return std::string(field == 7 ? "-4" : "2"); };
-    plotSingleCurve(CurveKind::F2, surface, state, fields, ',');
+    plotSingleCurve(CurveKind::F2, surface, surface, state, fields, ',');
     ASSERT_EQ(surface.reports.size(), 1u);
     const DrawnPlot &plot = surface.reports.front();
     EXPECT_EQ(plot.kind, CurveKind::F2);
