@@ -40,8 +40,8 @@ stage "the build under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh asan
 
 # Runs the commands at once, each on display servers of its own: they spend most of their time
-# waiting for a window manager, a screen reader or a sound server's clock, not computing. Each one's output follows when all have ended, in order;
-# fails when one of them failed.
+# waiting for a window manager, a screen reader or a sound server's clock, not computing. Each
+# one's output follows when all have ended, in order; fails when one of them failed.
 side_by_side() { # "TITLE|COMMAND" ...
     local logs job status=0 i
     local -a pids=()
@@ -63,16 +63,20 @@ side_by_side() { # "TITLE|COMMAND" ...
     return "$status"
 }
 
-# On two cores the seven take 50 s side by side, the random user's 37 s the longest, against
-# 90 s one after another.
-stage "the GUI tests on real display servers, side by side"
-# CTest lists gui_tests' tests anew in its first run after a build: once here, as the three runs
-# of CTest side by side would each write the lists at the same time.
+stage "the GUI tests on real X servers with window managers, side by side"
+# CTest lists gui_tests' tests anew in its first run after a build: once here, as the runs of
+# CTest side by side would each write the lists at the same time.
 ctest --test-dir build -N >/dev/null
 side_by_side \
     "every GUI test under openbox (Xvfb)|tests/gui/run_on_x11.sh build openbox" \
     "the window tests under metacity, which follows ICCCM strictly|tests/gui/run_on_x11.sh build metacity" \
-    "the windows on small screens, at high densities and under other window managers|tests/gui/run_fit_checks.sh build" \
+    "the windows on small screens, at high densities and under other window managers|tests/gui/run_fit_checks.sh build"
+
+# These wait on a screen reader, a sound server's clock or a compositor: on two cores 17 s side
+# by side against 38 s one after another. Beside the window managers' runs above, the tests of
+# minimizing and restoring failed in two of five runs there, so they run after them.
+stage "the screen readers, the sound of both builds and Wayland, side by side"
+side_by_side \
     "the drawing window's reading point on the AT-SPI bus, then with Orca (Xvfb, openbox)|tests/atspi/run_atspi.sh build" \
     "the curve as sound, to a private sound server (Xvfb, openbox, PulseAudio)|tests/sound/run_sound.sh build" \
     "the sound module's thread and the server's callbacks under the sanitizers|LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp tests/sound/run_sound.sh build-asan" \
