@@ -37,6 +37,14 @@ ReadingSound::ReadingSound(QWidget &window, ReadingPoint &point)
 {
     following.setInterval(followInterval);
     connect(&following, &QTimer::timeout, this, &ReadingSound::follow);
+    // A key that stops the sound before the server answered does not end the wait for it: the
+    // user has to hear that there is no sound.
+    patience.setSingleShot(true);
+    patience.setInterval(static_cast<int>(connectionPatience));
+    connect(&patience, &QTimer::timeout, this, [this] {
+        if (sound && sound->status() != kurvalon::SoundOutput::Status::ready)
+            sayNoOutput();
+    });
     connect(&point, &ReadingPoint::stepped, this, &ReadingSound::playStep);
     connect(&point, &ReadingPoint::restarted, this, [this] { stop(); });
     window.installEventFilter(this);
@@ -59,8 +67,13 @@ bool ReadingSound::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         const auto &key = *static_cast<QKeyEvent *>(event);
         if (isCurveKey(key)) {
-            // Held down, H goes on playing rather than starting over with every repeat.
-            if (!key.isAutoRepeat())
+            // Held down, H goes on playing rather than starting over with every repeat. Qt's
+            // own flag misses the repeats on X11: there the server sends either presses alone
+            // (detectable auto-repeat) or a release and a press of the same moment.
+            const bool repeat = key.isAutoRepeat() || curveKeyDown
+                || (curveKeyUp && *curveKeyUp == key.timestamp());
+            curveKeyDown = true;
+            if (!repeat)
                 playCurve();
             return true;
         }
@@ -74,7 +87,20 @@ bool ReadingSound::eventFilter(QObject *watched, QEvent *event)
         stop();
         break;
     }
+    case QEvent::KeyRelease: {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (isCurveKey(key) && !key.isAutoRepeat()) {
+            curveKeyDown = false;
+            curveKeyUp = key.timestamp();
+        }
+        break;
+    }
+    case QEvent::WindowDeactivate:
+        // Its release goes to another window.
+        curveKeyDown = false;
+        break;
     case QEvent::Hide:
+        curveKeyDown = false;
         stop();
         break;
     default:
@@ -99,6 +125,8 @@ void ReadingSound::playCurve()
     }
     const kurvalon::SoundBuffer buffer = kurvalon::sweepSound(input);
     out->play(buffer.samples.data(), static_cast<std::size_t>(buffer.frames()));
+    if (out->status() != kurvalon::SoundOutput::Status::ready && !patience.isActive())
+        patience.start();
     columns = input.columns.size();
     asked.start();
     following.start();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QWidget;
@@ -54,6 +55,9 @@ private:
     std::unique_ptr<kurvalon::SoundOutput> sound;
     bool moduleTried = false;
     QTimer following;
+    QTimer patience; // for the server to answer a curve's sound, whatever stops the sound
+    bool curveKeyDown = false; // H is held
+    std::optional<quint64> curveKeyUp; // when H was last let go
     QElapsedTimer asked; // since the curve was asked for
     std::size_t columns = 0; // of the curve that plays, 0 while none does
     bool toldNoOutput = false;

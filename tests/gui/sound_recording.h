@@ -88,6 +88,18 @@ public:
         return std::nullopt;
     }
 
+    // How many frames had arrived by then.
+    std::int64_t framesBy(Clock::time_point moment) const
+    {
+        qsizetype size = 0;
+        for (const auto &[at, total] : arrivals) {
+            if (at > moment)
+                break;
+            size = total;
+        }
+        return static_cast<std::int64_t>(size / 8);
+    }
+
     // The stretches of sound, each [first, end) frame, that silences of at least gap frames part.
     static std::vector<std::pair<std::int64_t, std::int64_t>>
     soundBursts(const std::vector<float> &samples, std::int64_t gap)
