@@ -104,6 +104,14 @@ public:
     // is below 0, and whether a named point lies in the column. Without a curve, or on a picture
     // without columns, there is no column. The reading stays where it is.
     SoundInput soundInput() const;
+    // For all the curves in turn: how many there are, the one soundInput() gives, each one's
+    // sound, its name as a change of curve says it ("f Strich, rot"), and a move of the reading
+    // to a column of one of them, as the sound passes it (nothing is said).
+    std::size_t curveCount() const { return curves.size(); }
+    std::size_t soundCurve() const;
+    SoundInput soundInput(std::size_t curve) const;
+    std::string curveName(std::size_t curve) const;
+    void moveTo(std::size_t curve, std::int64_t column);
     // Moves the reading to that column of the current curve (kept within its picture), as the
     // curve's sound passes it; nothing is said. Before the first step this starts the reading
     // there, on the latest curve.

@@ -1,6 +1,7 @@
 #include "curves/curve_sound.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -23,19 +24,63 @@ const double rustleScale = 1 / std::sqrt(rustlePole / (2 - rustlePole) / 3);
 const double dullScale = 1 / std::sqrt(dullPole / (2 - dullPole) / 3);
 const double brightScale = 1 / std::sqrt(2.0 / 3);
 
-// Renders columns one after the other, carrying the tone's phase, the gains and the noise from
-// one to the next.
+// The harmonics of each timbre, scaled to the pure tone's power, so that no curve is louder.
+struct Harmonics
+{
+    std::array<double, 5> amplitude {};
+};
+Harmonics harmonicsOf(Timbre timbre)
+{
+    Harmonics h;
+    switch (timbre) {
+    case Timbre::pure:
+        h.amplitude = {1, 0, 0, 0, 0};
+        break;
+    case Timbre::octave:
+        h.amplitude = {1, 0.5, 0, 0, 0};
+        break;
+    case Timbre::hollow:
+        h.amplitude = {1, 0, 1.0 / 3, 0, 1.0 / 5};
+        break;
+    case Timbre::reedy:
+        h.amplitude = {1, 1.0 / 2, 1.0 / 3, 1.0 / 4, 1.0 / 5};
+        break;
+    }
+    double power = 0;
+    for (const double a : h.amplitude)
+        power += a * a;
+    for (double &a : h.amplitude)
+        a /= std::sqrt(power);
+    return h;
+}
+
+// A cue's short windowed burst of a sine, starting `delay` frames into its column.
+struct Burst
+{
+    std::int64_t delay;
+    double pitch;
+    std::int64_t length;
+    double level;
+};
+
+// Renders columns one after the other, carrying the tone's phase, the gains, the noise and the
+// cues from one to the next.
 class Voice
 {
 public:
-    explicit Voice(const SoundColumn &first) { settle(first); }
+    Voice(const SoundColumn &first, Timbre timbre, double volume)
+        : harmonics(harmonicsOf(timbre))
+        , pure(timbre == Timbre::pure)
+        , volume(volume)
+    {
+        settle(first);
+    }
 
     void render(const SoundColumn &column, double pitch, StereoGains pan, std::int64_t frames,
                 float *out)
     {
         const Targets want = targetsOf(column);
-        if (column.named)
-            clickAt = 0;
+        startCues(column);
         const double advance = twoPi * pitch / soundRate;
         for (std::int64_t i = 0; i < frames; ++i) {
             approach(tone, want.tone);
@@ -49,16 +94,12 @@ public:
             const double brightValue = white - lastWhite;
             lastWhite = white;
 
-            double mono = tone * toneLevel * std::sin(phase);
+            double mono = tone * toneLevel * timbreAt(phase);
             mono += rustle * rustleLevel * rustleScale * rustleState;
             mono += bright * offPictureLevel * brightScale * brightValue;
             mono += dull * offPictureLevel * dullScale * dullState;
-            if (clickAt < clickFrames) {
-                const double k = static_cast<double>(clickAt);
-                const double window = 0.5 * (1 - std::cos(twoPi * k / clickFrames));
-                mono += clickLevel * window * std::sin(twoPi * clickPitch * k / soundRate);
-                ++clickAt;
-            }
+            mono += cuesAt();
+            mono *= volume;
             phase += advance;
             if (phase >= twoPi)
                 phase -= twoPi;
@@ -97,6 +138,52 @@ private:
             = gain < target ? std::min(gain + gainStep, target) : std::max(gain - gainStep, target);
     }
 
+    double timbreAt(double at) const
+    {
+        if (pure)
+            return std::sin(at);
+        double sum = 0;
+        for (std::size_t k = 0; k < harmonics.amplitude.size(); ++k)
+            if (harmonics.amplitude[k] != 0)
+                sum += harmonics.amplitude[k] * std::sin(static_cast<double>(k + 1) * at);
+        return sum;
+    }
+
+    void startCues(const SoundColumn &column)
+    {
+        // Cues still sounding from a column before play on.
+        std::erase_if(bursts,
+                      [](const Playing &b) { return b.at >= b.burst.delay + b.burst.length; });
+        auto add = [this](Burst burst) { bursts.push_back({burst, 0}); };
+        if (column.points & zeroCue)
+            add({0, clickPitch, clickFrames, clickLevel});
+        if (column.points & inflectionCue) {
+            add({0, clickPitch, clickFrames, clickLevel});
+            add({clickSpacing, clickPitch, clickFrames, clickLevel});
+        }
+        if (column.points & highCue)
+            add({0, highBeepPitch, beepFrames, beepLevel});
+        if (column.points & lowCue)
+            add({0, lowBeepPitch, beepFrames, beepLevel});
+        if (column.axis)
+            add({0, tickPitch, tickFrames, tickLevel});
+    }
+
+    double cuesAt()
+    {
+        double sum = 0;
+        for (Playing &playing : bursts) {
+            const Burst &b = playing.burst;
+            const std::int64_t k = playing.at++ - b.delay;
+            if (k < 0 || k >= b.length)
+                continue;
+            const double t = static_cast<double>(k);
+            const double window = 0.5 * (1 - std::cos(twoPi * t / static_cast<double>(b.length)));
+            sum += b.level * window * std::sin(twoPi * b.pitch * t / soundRate);
+        }
+        return sum;
+    }
+
     // xorshift32: the same rustle at every run, so that what is heard can be checked.
     double nextWhite()
     {
@@ -112,7 +199,15 @@ private:
     double lastWhite = 0;
     double rustleState = 0;
     double dullState = 0;
-    std::int64_t clickAt = clickFrames;
+    struct Playing
+    {
+        Burst burst;
+        std::int64_t at; // frames since its column started
+    };
+    std::vector<Playing> bursts;
+    Harmonics harmonics;
+    bool pure;
+    double volume;
 };
 
 // Fades the buffer in and out over edgeFrames (or half of it, if shorter).
@@ -148,57 +243,99 @@ StereoGains columnPan(std::size_t column, std::size_t columns)
     return {std::cos(angle), std::sin(angle)};
 }
 
-std::int64_t sweepFrameOf(std::size_t column, std::size_t columns)
+std::int64_t sweepFrameOf(std::size_t column, std::size_t columns, std::int64_t length)
 {
     if (columns == 0)
         return 0;
-    return static_cast<std::int64_t>(std::min(column, columns)) * sweepFrames
+    return static_cast<std::int64_t>(std::min(column, columns)) * length
         / static_cast<std::int64_t>(columns);
 }
 
-std::size_t sweepColumnAt(std::int64_t frame, std::size_t columns)
+std::size_t sweepColumnAt(std::int64_t frame, std::size_t columns, std::int64_t length)
 {
-    if (columns == 0 || frame <= 0)
+    if (columns == 0 || frame <= 0 || length <= 0)
         return 0;
-    if (frame >= sweepFrames)
+    if (frame >= length)
         return columns - 1;
-    // The last column c with floor(c * sweepFrames / n) <= frame, that is c * sweepFrames / n <
-    // frame + 1: c = ceil((frame + 1) * n / sweepFrames) - 1.
+    // The last column c with floor(c * length / n) <= frame, that is c * length / n < frame + 1:
+    // c = ceil((frame + 1) * n / length) - 1.
     const auto n = static_cast<std::int64_t>(columns);
-    return static_cast<std::size_t>(((frame + 1) * n + sweepFrames - 1) / sweepFrames - 1);
+    return static_cast<std::size_t>(((frame + 1) * n + length - 1) / length - 1);
 }
 
-SoundBuffer sweepSound(const SoundInput &input)
+SoundBuffer sweepSound(const SoundInput &input, const SweepPlan &plan)
 {
     SoundBuffer buffer;
     const std::size_t columns = input.columns.size();
-    if (columns == 0)
+    if (plan.from >= columns)
         return buffer;
-    buffer.samples.resize(static_cast<std::size_t>(2 * sweepFrames));
-    Voice voice(input.columns.front());
-    for (std::size_t c = 0; c < columns; ++c) {
+    const std::int64_t length = plan.frames;
+    const std::int64_t first = plan.leftward ? 0 : sweepFrameOf(plan.from, columns, length);
+    const std::int64_t end = plan.leftward ? sweepFrameOf(plan.from + 1, columns, length)
+                                           : sweepFrameOf(columns, columns, length);
+    buffer.samples.resize(static_cast<std::size_t>(2 * (end - first)));
+    Voice voice(input.columns[plan.from], input.timbre, plan.volume);
+    std::int64_t at = 0;
+    const std::size_t count = plan.leftward ? plan.from + 1 : columns - plan.from;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t c = plan.leftward ? plan.from - i : plan.from + i;
         const SoundColumn &column = input.columns[c];
-        const std::int64_t start = sweepFrameOf(c, columns);
-        voice.render(column, tonePitch(column.row, input.lastRow), columnPan(c, columns),
-                     sweepFrameOf(c + 1, columns) - start,
-                     buffer.samples.data() + 2 * static_cast<std::size_t>(start));
+        const std::int64_t frames
+            = sweepFrameOf(c + 1, columns, length) - sweepFrameOf(c, columns, length);
+        voice.render(column, tonePitch(column.row, input.lastRow), columnPan(c, columns), frames,
+                     buffer.samples.data() + 2 * static_cast<std::size_t>(at));
+        at += frames;
     }
     fadeEdges(buffer);
     return buffer;
 }
 
-SoundBuffer stepSound(const SoundInput &input, std::size_t column)
+std::size_t plannedColumnAt(std::int64_t frame, std::size_t columns, const SweepPlan &plan)
+{
+    if (columns == 0)
+        return 0;
+    const std::size_t from = std::min(plan.from, columns - 1);
+    const std::int64_t length = plan.frames;
+    if (!plan.leftward)
+        return std::max(
+            from,
+            sweepColumnAt(sweepFrameOf(from, columns, length) + std::max<std::int64_t>(frame, 0),
+                          columns, length));
+    const std::int64_t back
+        = sweepFrameOf(from + 1, columns, length) - 1 - std::max<std::int64_t>(frame, 0);
+    return std::min(from, sweepColumnAt(back, columns, length));
+}
+
+SoundBuffer stepSound(const SoundInput &input, std::size_t column, double volume)
 {
     SoundBuffer buffer;
     if (column >= input.columns.size())
         return buffer;
     buffer.samples.resize(static_cast<std::size_t>(2 * stepFrames));
     const SoundColumn &shown = input.columns[column];
-    Voice voice(shown);
+    Voice voice(shown, input.timbre, volume);
     voice.render(shown, tonePitch(shown.row, input.lastRow),
                  columnPan(column, input.columns.size()), stepFrames, buffer.samples.data());
     fadeEdges(buffer);
     return buffer;
+}
+
+CurvesSound curvesSound(const std::vector<SoundInput> &inputs, const SweepPlan &plan)
+{
+    CurvesSound out;
+    std::vector<float> &samples = out.sound.samples;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SweepPlan each = plan;
+        if (i > 0) {
+            each.from = 0;
+            each.leftward = false;
+        }
+        const SoundBuffer sweep = sweepSound(inputs[i], each);
+        samples.resize(samples.size() + static_cast<std::size_t>(2 * namePauseFrames));
+        out.starts.push_back(out.sound.frames());
+        samples.insert(samples.end(), sweep.samples.begin(), sweep.samples.end());
+    }
+    return out;
 }
 
 } // namespace kurvalon

@@ -1,6 +1,7 @@
 #include "curves/spoken_words.h"
 
 #include "curves/number_format.h"
+#include "curves/sound_words.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,7 +41,7 @@ constexpr const char *keys[] = {
     "Pfeil links und rechts, Pos1 und Ende lesen die Kurve",
     "Strg mit Pfeil von Punkt zu Punkt",
     "Pfeil auf und ab von Kurve zu Kurve",
-    "H: die Kurve als Ton hören, Escape hält ihn an",
+    sound_words::keys,
 };
 constexpr const char *click = "ein Klick liest die Kurve an der Stelle";
 

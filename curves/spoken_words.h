@@ -31,20 +31,22 @@ constexpr const char *notInPicture = "nicht im Bild";
 // The reading point's name while no reading is under way.
 constexpr const char *readingPoint = "Lesepunkt";
 
-// The same at length, said once, with the first reading.
+// The same at length, said once, with the first reading; the sound's keys and cues follow it
+// (curves/sound_words.h).
 constexpr const char *keysHelp
     = "Pfeil links und rechts: eine Spalte, Pos1 und Ende: zum Bildrand, Strg mit Pfeil links und "
       "rechts: zum vorigen und nächsten benannten Punkt, Pfeil auf und ab: zur vorigen und "
-      "nächsten Kurve, H: die Kurve als Ton hören, Escape hält ihn an, ein Klick ins Bild: die "
-      "Kurve an dieser Stelle";
+      "nächsten Kurve, ein Klick ins Bild: die Kurve an dieser Stelle";
 
 } // namespace words
 
 // The drawing window's keys: one short sentence that ends its description, and the same in lines
 // for its tooltip.
 //   "Tasten: Pfeil links und rechts, Pos1 und Ende lesen die Kurve, Strg mit Pfeil von Punkt zu
-//    Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören, Escape hält ihn an;
-//    ein Klick liest die Kurve an der Stelle"
+//    Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören, R und L: vom
+//    Lesepunkt zum rechten und linken Rand, A: alle Kurven nacheinander, P: Pause und weiter,
+//    Escape hält an, 1 bis 9: Dauer in Sekunden, Plus und Minus: lauter und leiser; ein Klick
+//    liest die Kurve an der Stelle"
 std::string keysSentence();
 std::string keysTooltip();
 

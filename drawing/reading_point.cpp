@@ -1,5 +1,6 @@
 #include "drawing/reading_point.h"
 
+#include "curves/sound_words.h"
 #include "curves/spoken_words.h"
 #include "drawing/reading_overlay.h"
 
@@ -40,7 +41,8 @@ std::optional<kurvalon::ReadingStep> stepOf(const QKeyEvent &key)
 }
 
 const QString idleName = QString::fromUtf8(kurvalon::words::readingPoint);
-const QString keysHelp = QString::fromUtf8(kurvalon::words::keysHelp);
+const QString keysHelp
+    = QString::fromStdString(kurvalon::sound_words::helpWithSound(kurvalon::words::keysHelp));
 
 } // namespace
 

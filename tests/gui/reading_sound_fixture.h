@@ -29,6 +29,8 @@ struct Key
     Qt::Key key;
     bool control;
     unsigned long keysym;
+    // Typed with Shift where the X server's US keymap has it on a key's second level (plus).
+    bool shift = false;
 };
 inline const Key hKey {Qt::Key_H, false, XK_h};
 inline const Key escapeKey {Qt::Key_Escape, false, XK_Escape};
@@ -63,6 +65,8 @@ protected:
         if (window_system::hasWindowManager()) {
             if (key.control)
                 window_system::pressChord({XK_Control_L, key.keysym});
+            else if (key.shift)
+                window_system::pressChord({XK_Shift_L, key.keysym});
             else
                 window_system::pressKey(key.keysym);
         } else {

@@ -10,6 +10,7 @@
 #include "drawing/reading_point.h"
 #include "drawing/reading_sound.h"
 #include "tests/core/sound_analysis.h"
+#include "tests/core/sound_cues.h"
 #include "tests/gui/reading_sound_fixture.h"
 #include "tests/gui/sound_recording.h"
 
@@ -37,7 +38,7 @@ using namespace reading_sound_test;
 // The sweep as recorded from its first frame on, measured column by column against the curve's
 // columns as the window has them: the pitch of each run of eight columns on the picture (returned,
 // in column order), the pan, the rustle where the value is below 0, the faint rustles off the
-// picture and a click at each named point.
+// picture, the cue of each named point and the y-axis' tick.
 std::vector<double> expectSweepFollows(const std::vector<float> &samples, std::int64_t start,
                                        const kurvalon::SoundInput &input)
 {
@@ -48,7 +49,7 @@ std::vector<double> expectSweepFollows(const std::vector<float> &samples, std::i
     };
     auto namedNear = [&](std::size_t c) {
         for (std::size_t k = c > 2 ? c - 2 : 0; k <= std::min(c + 2, columns - 1); ++k)
-            if (input.columns[k].named)
+            if (input.columns[k].named())
                 return true;
         return false;
     };
@@ -98,14 +99,21 @@ std::vector<double> expectSweepFollows(const std::vector<float> &samples, std::i
         const SoundColumn &column = input.columns[c];
         SCOPED_TRACE("column " + std::to_string(c));
         const auto [begin, end] = framesOf(c, c + 1);
-        if (column.named) {
+        if (column.named()) {
+            // The cue of each kind there, and none of another kind.
             const kurvalon::StereoGains pan = kurvalon::columnPan(c, columns);
             const int which = pan.left > pan.right ? 0 : 1;
-            const double click
-                = fitTone(channel(samples, which, begin, begin + kurvalon::clickFrames),
-                          kurvalon::clickPitch, rate)
-                      .amplitude;
-            EXPECT_GT(click, kurvalon::clickLevel * 0.4 * std::max(pan.left, pan.right));
+            const sound_cues::Cues cues
+                = sound_cues::cuesIn(channel(samples, which, begin, begin + kurvalon::beepFrames),
+                                     std::max(pan.left, pan.right));
+            const bool clicks
+                = (column.points & (kurvalon::zeroCue | kurvalon::inflectionCue)) != 0;
+            EXPECT_EQ(cues.click > 0.3, clicks) << cues.click;
+            EXPECT_EQ(cues.secondClick > 0.3, (column.points & kurvalon::inflectionCue) != 0)
+                << cues.secondClick;
+            EXPECT_EQ(cues.high > 0.3, (column.points & kurvalon::highCue) != 0) << cues.high;
+            EXPECT_EQ(cues.low > 0.3, (column.points & kurvalon::lowCue) != 0) << cues.low;
+            EXPECT_EQ(cues.tick > 0.3, column.axis) << cues.tick;
         }
         const bool steady = input.columns[c - 1].negative == column.negative
             && input.columns[c + 1].negative == column.negative
