@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <thread>
 
 namespace kurvalon {
 
@@ -81,31 +83,39 @@ public:
     {
         const Targets want = targetsOf(column);
         startCues(column);
+        // The tone's sine by rotation, from the phase at the column's start: a sine a frame would
+        // cost the long sweeps of all curves more than their budget.
         const double advance = twoPi * pitch / soundRate;
+        const double turnCos = std::cos(advance), turnSin = std::sin(advance);
+        double sine = std::sin(phase), cosine = std::cos(phase);
         for (std::int64_t i = 0; i < frames; ++i) {
             approach(tone, want.tone);
             approach(rustle, want.rustle);
             approach(bright, want.bright);
             approach(dull, want.dull);
 
-            const double white = nextWhite();
-            rustleState += rustlePole * (white - rustleState);
-            dullState += dullPole * (white - dullState);
-            const double brightValue = white - lastWhite;
-            lastWhite = white;
-
-            double mono = tone * toneLevel * timbreAt(phase);
-            mono += rustle * rustleLevel * rustleScale * rustleState;
-            mono += bright * offPictureLevel * brightScale * brightValue;
-            mono += dull * offPictureLevel * dullScale * dullState;
-            mono += cuesAt();
+            double mono = tone * toneLevel * timbreOf(sine, cosine);
+            // The noise only where a rustle sounds; its filters wait where none does.
+            if (rustle > 0 || bright > 0 || dull > 0) {
+                const double white = nextWhite();
+                rustleState += rustlePole * (white - rustleState);
+                dullState += dullPole * (white - dullState);
+                const double brightValue = white - lastWhite;
+                lastWhite = white;
+                mono += rustle * rustleLevel * rustleScale * rustleState;
+                mono += bright * offPictureLevel * brightScale * brightValue;
+                mono += dull * offPictureLevel * dullScale * dullState;
+            }
+            if (!bursts.empty())
+                mono += cuesAt();
             mono *= volume;
-            phase += advance;
-            if (phase >= twoPi)
-                phase -= twoPi;
+            const double nextSine = sine * turnCos + cosine * turnSin;
+            cosine = cosine * turnCos - sine * turnSin;
+            sine = nextSine;
             out[2 * i] = static_cast<float>(std::clamp(mono * pan.left, -1.0, 1.0));
             out[2 * i + 1] = static_cast<float>(std::clamp(mono * pan.right, -1.0, 1.0));
         }
+        phase = std::fmod(phase + advance * static_cast<double>(frames), twoPi);
     }
 
 private:
@@ -138,14 +148,20 @@ private:
             = gain < target ? std::min(gain + gainStep, target) : std::max(gain - gainStep, target);
     }
 
-    double timbreAt(double at) const
+    // The timbre's wave at the phase whose sine and cosine are given: its harmonics by the
+    // recurrence sin((k + 1) x) = 2 cos(x) sin(k x) - sin((k - 1) x).
+    double timbreOf(double sine, double cosine) const
     {
         if (pure)
-            return std::sin(at);
-        double sum = 0;
-        for (std::size_t k = 0; k < harmonics.amplitude.size(); ++k)
-            if (harmonics.amplitude[k] != 0)
-                sum += harmonics.amplitude[k] * std::sin(static_cast<double>(k + 1) * at);
+            return sine;
+        double sum = harmonics.amplitude[0] * sine;
+        double before = 0, now = sine;
+        for (std::size_t k = 1; k < harmonics.amplitude.size(); ++k) {
+            const double next = 2 * cosine * now - before;
+            before = now;
+            now = next;
+            sum += harmonics.amplitude[k] * now;
+        }
         return sum;
     }
 
@@ -210,16 +226,15 @@ private:
     double volume;
 };
 
-// Fades the buffer in and out over edgeFrames (or half of it, if shorter).
-void fadeEdges(SoundBuffer &buffer)
+// Fades the frames at out in and out over edgeFrames (or half of them, if fewer).
+void fadeEdges(float *out, std::int64_t frames)
 {
-    const std::int64_t frames = buffer.frames();
     const std::int64_t edge = std::min(edgeFrames, frames / 2);
     for (std::int64_t i = 0; i < edge; ++i) {
         const float gain = static_cast<float>(i) / static_cast<float>(edge);
         for (const std::int64_t frame : {i, frames - 1 - i}) {
-            buffer.samples[static_cast<std::size_t>(2 * frame)] *= gain;
-            buffer.samples[static_cast<std::size_t>(2 * frame + 1)] *= gain;
+            out[2 * frame] *= gain;
+            out[2 * frame + 1] *= gain;
         }
     }
 }
@@ -263,17 +278,24 @@ std::size_t sweepColumnAt(std::int64_t frame, std::size_t columns, std::int64_t 
     return static_cast<std::size_t>(((frame + 1) * n + length - 1) / length - 1);
 }
 
-SoundBuffer sweepSound(const SoundInput &input, const SweepPlan &plan)
+namespace {
+
+// The frames of the plan's sweep, 0 without a column or with `from` past the last one.
+std::int64_t sweepLength(const SoundInput &input, const SweepPlan &plan)
 {
-    SoundBuffer buffer;
     const std::size_t columns = input.columns.size();
     if (plan.from >= columns)
-        return buffer;
+        return 0;
+    if (plan.leftward)
+        return sweepFrameOf(plan.from + 1, columns, plan.frames);
+    return plan.frames - sweepFrameOf(plan.from, columns, plan.frames);
+}
+
+// Renders the plan's sweep into sweepLength frames at out, faded at its ends.
+void renderSweep(const SoundInput &input, const SweepPlan &plan, float *out)
+{
+    const std::size_t columns = input.columns.size();
     const std::int64_t length = plan.frames;
-    const std::int64_t first = plan.leftward ? 0 : sweepFrameOf(plan.from, columns, length);
-    const std::int64_t end = plan.leftward ? sweepFrameOf(plan.from + 1, columns, length)
-                                           : sweepFrameOf(columns, columns, length);
-    buffer.samples.resize(static_cast<std::size_t>(2 * (end - first)));
     Voice voice(input.columns[plan.from], input.timbre, plan.volume);
     std::int64_t at = 0;
     const std::size_t count = plan.leftward ? plan.from + 1 : columns - plan.from;
@@ -283,10 +305,22 @@ SoundBuffer sweepSound(const SoundInput &input, const SweepPlan &plan)
         const std::int64_t frames
             = sweepFrameOf(c + 1, columns, length) - sweepFrameOf(c, columns, length);
         voice.render(column, tonePitch(column.row, input.lastRow), columnPan(c, columns), frames,
-                     buffer.samples.data() + 2 * static_cast<std::size_t>(at));
+                     out + 2 * at);
         at += frames;
     }
-    fadeEdges(buffer);
+    fadeEdges(out, at);
+}
+
+} // namespace
+
+SoundBuffer sweepSound(const SoundInput &input, const SweepPlan &plan)
+{
+    SoundBuffer buffer;
+    const std::int64_t frames = sweepLength(input, plan);
+    if (frames == 0)
+        return buffer;
+    buffer.samples.resize(static_cast<std::size_t>(2 * frames));
+    renderSweep(input, plan, buffer.samples.data());
     return buffer;
 }
 
@@ -316,24 +350,34 @@ SoundBuffer stepSound(const SoundInput &input, std::size_t column, double volume
     Voice voice(shown, input.timbre, volume);
     voice.render(shown, tonePitch(shown.row, input.lastRow),
                  columnPan(column, input.columns.size()), stepFrames, buffer.samples.data());
-    fadeEdges(buffer);
+    fadeEdges(buffer.samples.data(), buffer.frames());
     return buffer;
 }
 
 CurvesSound curvesSound(const std::vector<SoundInput> &inputs, const SweepPlan &plan)
 {
     CurvesSound out;
-    std::vector<float> &samples = out.sound.samples;
+    std::vector<SweepPlan> plans(inputs.size(), plan);
+    std::int64_t total = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        SweepPlan each = plan;
         if (i > 0) {
-            each.from = 0;
-            each.leftward = false;
+            plans[i].from = 0;
+            plans[i].leftward = false;
         }
-        const SoundBuffer sweep = sweepSound(inputs[i], each);
-        samples.resize(samples.size() + static_cast<std::size_t>(2 * namePauseFrames));
-        out.starts.push_back(out.sound.frames());
-        samples.insert(samples.end(), sweep.samples.begin(), sweep.samples.end());
+        total += namePauseFrames;
+        out.starts.push_back(total);
+        total += sweepLength(inputs[i], plans[i]);
+    }
+    // Rendered in place, each curve in a thread of its own: the sweeps of all four curves at
+    // the longest length are 36 s of sound, 14 MB, and one thread takes longer than the 10 ms
+    // that the key may wait for its sound.
+    out.sound.samples.resize(static_cast<std::size_t>(2 * total));
+    {
+        std::vector<std::jthread> renderers;
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            if (sweepLength(inputs[i], plans[i]) > 0)
+                renderers.emplace_back(renderSweep, std::cref(inputs[i]), std::cref(plans[i]),
+                                       out.sound.samples.data() + 2 * out.starts[i]);
     }
     return out;
 }
