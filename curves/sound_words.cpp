@@ -1,10 +1,15 @@
 #include "curves/sound_words.h"
 
+#include <iterator>
+
 namespace kurvalon::sound_words {
 
 std::string helpWithSound(const std::string &help)
 {
-    return help + "; für das Ohr: " + keys + ". " + cues;
+    std::string text = help + "; für das Ohr: ";
+    for (const char *line : keyLines)
+        text += std::string(line) + (line == keyLines[std::size(keyLines) - 1] ? ". " : ", ");
+    return text + cues;
 }
 
 std::string sweepLength(int seconds)

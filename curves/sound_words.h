@@ -6,11 +6,12 @@
 // cues are named in the drawing window's key sentence, its tooltip and its help.
 namespace kurvalon::sound_words {
 
-// The keys, as the key sentence lists them.
-constexpr const char *keys
-    = "H: die Kurve als Ton hören, R und L: vom Lesepunkt zum rechten und linken Rand, A: alle "
-      "Kurven nacheinander, P: Pause und weiter, Escape hält an, 1 bis 9: Dauer in Sekunden, "
-      "Plus und Minus: lauter und leiser";
+// The keys, as the key sentence lists them, in three lines of the tooltip.
+inline constexpr const char *keyLines[] = {
+    "H: die Kurve als Ton hören, R und L: vom Lesepunkt zum rechten und linken Rand",
+    "A: alle Kurven nacheinander, P: Pause und weiter, Escape hält an",
+    "1 bis 9: Dauer in Sekunden, Plus und Minus: lauter und leiser",
+};
 // The cues, said once with the help.
 constexpr const char *cues
     = "Im Ton: eine Nullstelle ein Klick, ein Wendepunkt zwei Klicks, ein Hochpunkt ein hoher "

@@ -41,7 +41,9 @@ constexpr const char *keys[] = {
     "Pfeil links und rechts, Pos1 und Ende lesen die Kurve",
     "Strg mit Pfeil von Punkt zu Punkt",
     "Pfeil auf und ab von Kurve zu Kurve",
-    sound_words::keys,
+    sound_words::keyLines[0],
+    sound_words::keyLines[1],
+    sound_words::keyLines[2],
 };
 constexpr const char *click = "ein Klick liest die Kurve an der Stelle";
 

@@ -182,6 +182,9 @@ protected:
     {
         if (control)
             x11::pressChord(display, {XK_Control_L, key});
+        else if (key == XK_plus)
+            // On the X server's US keymap plus is the second level of its key.
+            x11::pressChord(display, {XK_Shift_L, key});
         else
             x11::pressKey(display, key);
     }
@@ -245,6 +248,13 @@ TEST_F(ReadingEvents, EachKeyHasItsReadingSaid)
         {"Down", XK_Down, false, "f, schwarz, einzige Kurve. " + leftEdge},
         // The sample of x = 0 lies at row 195 - 10.
         {"Click", 0, false, "x = 0,0: y = 1", 301, 186},
+        // The sound's keys beside a screen reader's: the length and the volume are said, and
+        // without a sound server (this run has none) a curve's key says so.
+        {"5", XK_5, false, "Dauer 5 Sekunden"},
+        {"Minus", XK_minus, false, "Lautstärke 90 Prozent"},
+        {"Plus", XK_plus, false, "Lautstärke 100 Prozent"},
+        {"3", XK_3, false, "Dauer 3 Sekunden"},
+        {"A", XK_a, false, "Kein Tonausgang"},
     };
     std::optional<SpeechLog> orca;
     if (const char *file = std::getenv("KURVALON_ORCA_LOG"))
