@@ -1,8 +1,8 @@
 #include "drawing/reading_point.h"
 
-#include "curves/sound_words.h"
-#include "curves/spoken_words.h"
 #include "drawing/reading_overlay.h"
+#include "reading/sound_words.h"
+#include "reading/spoken_words.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

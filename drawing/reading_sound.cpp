@@ -1,8 +1,8 @@
 #include "drawing/reading_sound.h"
 
-#include "curves/curve_sound.h"
-#include "curves/sound_words.h"
 #include "drawing/reading_point.h"
+#include "reading/curve_sound.h"
+#include "reading/sound_words.h"
 #include "sound/sound_output.h"
 
 #include <QCoreApplication>

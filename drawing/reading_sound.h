@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curves/curve_sound.h"
+#include "reading/curve_sound.h"
 
 #include <QElapsedTimer>
 #include <QLibrary>
@@ -20,7 +20,7 @@ namespace kurvalon {
 class SoundOutput;
 }
 
-// The reading point for the ear (curves/curve_sound.h). Its keys in the drawing window, plain
+// The reading point for the ear (reading/curve_sound.h). Its keys in the drawing window, plain
 // letters and digits of the main keyboard, none of a screen reader's (Orca takes Insert and the
 // keypad):
 //   H        the reading's curve from the left edge to the right,

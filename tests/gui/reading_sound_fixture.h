@@ -4,12 +4,12 @@
 // real windows, the keys through the X server where a window manager runs, and what a screen
 // reader reads of the reading point.
 
-#include "curves/curve_sound.h"
 #include "drawing/reading_point.h"
 #include "drawing/reading_sound.h"
-#include "tests/core/sound_analysis.h"
+#include "reading/curve_sound.h"
 #include "tests/gui/main_window_fixture.h"
 #include "tests/gui/sound_recording.h"
+#include "tests/reading/sound_analysis.h"
 
 #include <QAccessible>
 
