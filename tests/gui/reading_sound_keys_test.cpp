@@ -117,7 +117,7 @@ TEST_F(ReadingSoundKeysTest, TheLengthAndTheVolumeAreSaidAndKeptForTheSession)
     {
         const auto recorder = record();
         pressToHear(hKey, endOfParabola);
-        recorder->recording.recordFor(100ms);
+        recorder->recording.recordUntilQuiet(kurvalon::soundRate / 20);
         const auto bursts = recorder->bursts();
         ASSERT_EQ(bursts.size(), 1u);
         expectPlayed(recorder->samples(), bursts.front(),
@@ -130,7 +130,7 @@ TEST_F(ReadingSoundKeysTest, TheLengthAndTheVolumeAreSaidAndKeptForTheSession)
         pressToHear(plusKey, said);
     const auto recorder = record();
     pressToHear(hKey, endOfParabola);
-    recorder->recording.recordFor(100ms);
+    recorder->recording.recordUntilQuiet(kurvalon::soundRate / 20);
     const auto bursts = recorder->bursts();
     ASSERT_EQ(bursts.size(), 1u);
     expectPlayed(recorder->samples(), bursts.front(),
@@ -159,7 +159,7 @@ TEST_F(ReadingSoundKeysTest, RAndLPlayFromTheReadingPointToTheRightAndBackToTheL
         SCOPED_TRACE(way.end);
         const auto recorder = record();
         pressToHear(way.key, way.end);
-        recorder->recording.recordFor(100ms);
+        recorder->recording.recordUntilQuiet(kurvalon::soundRate / 20);
         const auto bursts = recorder->bursts();
         ASSERT_EQ(bursts.size(), 1u);
         expectPlayed(recorder->samples(), bursts.front(), kurvalon::sweepSound(input, way.plan));
@@ -185,7 +185,7 @@ TEST_F(ReadingSoundKeysTest, PPausesAndGoesOnWhereItPaused)
     EXPECT_LT(paused, 300u);
     recorder->recording.recordFor(500ms);
     pressToHear(pKey, endOfParabola);
-    recorder->recording.recordFor(100ms);
+    recorder->recording.recordUntilQuiet(kurvalon::soundRate / 20);
 
     const auto bursts = recorder->bursts();
     ASSERT_EQ(bursts.size(), 2u) << "the sweep up to the pause, and on from there";
@@ -216,7 +216,7 @@ TEST_F(ReadingSoundKeysTest, APlaysAllCurvesInDrawingOrderEachNamedBeforeIt)
             return heardName() == end;
         },
         15000));
-    recorder->recording.recordFor(100ms);
+    recorder->recording.recordUntilQuiet(kurvalon::soundRate / 20);
     // Each name is said before its curve plays (the focus may still hold the last reading first).
     const std::vector<std::string> names = {"f, schwarz", "f Strich, rot", end};
     auto from = heard.begin();

@@ -143,7 +143,7 @@ TEST_F(ReadingSoundServerTest, AHeldHPlaysOneSweep)
         const auto before = static_cast<std::ptrdiff_t>(recording.samples().size());
         hold.hold(recording);
         EXPECT_TRUE(waitToHear(endOfX, 8000)) << "heard at the end: " << heardName();
-        recording.recordFor(100ms);
+        recording.recordUntilQuiet(kurvalon::soundRate / 20);
         form2().removeEventFilter(&counter);
         EXPECT_GE(counter.presses, 10) << "the key was repeated";
 
@@ -297,7 +297,7 @@ TEST_F(ReadingSoundServerTest, ThePointFollowsWhatTheServerPlaysWhenItIsHeldBack
             10000);
         kill(server, SIGCONT);
         EXPECT_TRUE(ended) << "heard at the end: " << heardName();
-        recording.recordFor(100ms);
+        recording.recordUntilQuiet(kurvalon::soundRate / 20);
 
         const std::vector<float> all = recording.samples();
         const auto bursts = SoundRecording::soundBursts({all.begin() + before, all.end()},

@@ -178,7 +178,7 @@ TEST_F(ReadingSoundTest, HPlaysTheCurveFromLeftToRightAndThePointFollowsIt)
             },
             8000);
         EXPECT_TRUE(ended) << "heard at the end: " << heardName();
-        recording.recordFor(100ms);
+        recording.recordUntilQuiet(kurvalon::soundRate / 20);
 
         const std::vector<float> samples = recording.samples();
         const auto bursts = SoundRecording::soundBursts(samples, kurvalon::soundRate / 50);
@@ -266,7 +266,7 @@ TEST_F(ReadingSoundTest, EachStepPlaysItsColumnsTone)
         // The tone is over before the next key.
         recording.recordFor(150ms);
     }
-    recording.recordFor(100ms);
+    recording.recordUntilQuiet(kurvalon::soundRate / 20);
 
     const std::vector<float> samples = recording.samples();
     const auto bursts = SoundRecording::soundBursts(samples, kurvalon::soundRate / 50);
