@@ -100,6 +100,29 @@ TEST_F(Accessibility, EveryButtonNameContainsItsCaptionAsAWord)
     }
 }
 
+// A screen reader at its usual punctuation level leaves apostrophes out, so "f' zeichnen" and
+// "f zeichnen" sound alike and their descriptions are what tell them apart: every description,
+// and every tooltip, which a magnifier user may have read out too, says the primes in words.
+TEST_F(Accessibility, NoDescriptionOrTooltipWritesAPrime)
+{
+    std::vector<QWidget *> widgets = {&form1(), &form2(), &windows.form3()};
+    for (QWidget *window : {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2()),
+                            static_cast<QWidget *>(&windows.form3())})
+        for (QWidget *child : window->findChildren<QWidget *>())
+            widgets.push_back(child);
+    const QRegularExpression prime(QStringLiteral("f'"));
+    int described = 0;
+    for (QWidget *widget : widgets) {
+        SCOPED_TRACE(where(widget));
+        const QString description = descriptionOf(widget);
+        EXPECT_FALSE(description.contains(prime)) << description.toStdString();
+        EXPECT_FALSE(widget->toolTip().contains(prime)) << widget->toolTip().toStdString();
+        described += description.contains(QStringLiteral("Strich")) ? 1 : 0;
+    }
+    // The derivatives' buttons and formula lines say them.
+    EXPECT_EQ(described, 6);
+}
+
 TEST_F(Accessibility, TheThreeWindowsAreWindowsNamedByTheirCaptions)
 {
     for (QWidget *window : {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2()),
