@@ -1,0 +1,28 @@
+#pragma once
+
+class QApplication;
+class QWidget;
+
+namespace kurvalon {
+
+// Modal for assistive technology too. While a modal box is open, mouse and keys cannot reach the
+// windows it blocks, but an AT-SPI client (a screen reader, voice control, switch access) can:
+// it runs a button's "press" or writes a field's text through the control's accessible interface,
+// which Qt serves whatever blocks the window. So every button and field gets an accessible
+// interface of the program's own that passes everything to Qt's and refuses what would act on a
+// blocked window: its actions (press, focus, toggle), setting its text or value, and every edit
+// and move of the caret or selection. What it reads stays readable, as a blocked window can be
+// read on the screen.
+//
+// The fields' interface also reports their text attributes as one run over the whole text:
+// Qt 6.4's line edit reports an empty run at every offset, by which Orca 43 cuts the text it
+// reads of the field by its last character.
+//
+// A window is blocked from Qt's WindowBlocked event to its WindowUnblocked event, as Qt decides
+// for mouse and keys. Installing twice adds nothing.
+void installModalAccessibility(QApplication &application);
+
+// Whether a modal window blocks the window that holds the widget.
+bool blockedByModal(const QWidget &widget);
+
+} // namespace kurvalon
