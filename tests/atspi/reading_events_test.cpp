@@ -315,9 +315,9 @@ TEST_F(ReadingEvents, EachKeyHasItsReadingSaid)
 }
 
 // A field entered with Tab has its whole text selected, and the caret after it: what a screen
-// reader is told is exactly that. (Orca 43 says the text, then all of it but its last character
-// "selected": not from this selection, but because Qt 6.4 reports a line edit's text attributes
-// as empty runs, [offset, offset), by which Orca cuts the line it speaks.)
+// reader is told is exactly that, and its text attributes are one run over the whole text (Qt
+// 6.4's own line edit reports empty runs, [offset, offset), by which Orca 43 cut the text it
+// said of the field by its last character).
 TEST_F(ReadingEvents, AFieldEnteredWithTabReportsItsWholeSelection)
 {
     // A click into Edit1, then six fields on with Tab: Edit7, "10".
@@ -359,6 +359,16 @@ TEST_F(ReadingEvents, AFieldEnteredWithTabReportsItsWholeSelection)
     EXPECT_EQ(selection->start_offset, 0);
     EXPECT_EQ(selection->end_offset, 2);
     g_free(selection);
+    for (const gint offset : {0, 1, 2}) {
+        gint start = -1;
+        gint end = -1;
+        GHashTable *attributes
+            = atspi_text_get_attribute_run(text, offset, FALSE, &start, &end, nullptr);
+        if (attributes)
+            g_hash_table_unref(attributes);
+        EXPECT_EQ(start, 0) << "at " << offset;
+        EXPECT_EQ(end, 2) << "at " << offset;
+    }
     g_object_unref(text);
     g_object_unref(field);
 }
