@@ -129,7 +129,11 @@ void ReadingPoint::announce(const QString &text)
     QWidget *const next = points[0]->hasFocus() ? points[1] : points[0];
     if (next == points[1] && !points[0]->accessibleDescription().isEmpty())
         points[0]->setAccessibleDescription(QString());
+    overlay.show(reading.marker());
+    // A magnifier follows the focus by its extents: the point's are the ring's, or the
+    // triangle's, the second point's one pixel short of them (see placePoints).
+    if (const QRect mark = overlay.markArea(); !mark.isEmpty())
+        next->setGeometry(next == points[0] ? mark : mark.adjusted(0, 0, -1, -1));
     next->setAccessibleName(text);
     next->setFocus(Qt::OtherFocusReason);
-    overlay.show(reading.marker());
 }

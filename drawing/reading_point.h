@@ -24,9 +24,11 @@ class ReadingOverlay;
 // without the focus and gives it the focus (a name change, then a focus event of that child).
 // The first one also says, at the first key of a reading, which keys there are.
 //
-// Both are transparent children over the client area: they paint nothing and let the mouse
-// through, so the picture and the context menu stay the window's, and the window's clicks come
-// to the reading point through it. The window's own
+// Both are transparent children: they paint nothing and let the mouse through, so the picture
+// and the context menu stay the window's, and the window's clicks come to the reading point
+// through it. Idle they lie over the client area; the one that takes the focus with a reading
+// lies on the ring's box (or the triangle's), so that a magnifier, which follows the focus by
+// its extents, shows the point read. The window's own
 // keys (Ctrl+C, the menu key) keep working while one has the focus, and neither is reached by
 // Tab or given the focus when the window is activated. The picture changing (a plot, "Clear", a
 // geometry change) ends the reading: the focus goes back to the window, and the next key starts

@@ -132,6 +132,31 @@ x11::Pixels screenPixels(Display *display, x11::Rect area)
     return x11::pixelsOf(display, DefaultRootWindow(display), area);
 }
 
+// The bounding rectangle of the pixels in f's ring colour, magenta (no curve's colour), of the
+// ring or the triangle: relative to the grab's corner, empty where there are none.
+x11::Rect ringPixels(const x11::Pixels &shown)
+{
+    int left = shown.size.width, top = shown.size.height, right = -1, bottom = -1;
+    for (int y = 0; y < shown.size.height; ++y)
+        for (int x = 0; x < shown.size.width; ++x)
+            if (shown.at(x, y) == 0xC000C0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool contains(const x11::Rect &outer, const x11::Rect &inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y
+        && inner.x + inner.width <= outer.x + outer.width
+        && inner.y + inner.height <= outer.y + outer.height;
+}
+
 // The bounding rectangle of the pixels in which two grabs of one rectangle differ, relative to
 // it; zero-sized where none.
 x11::Rect differingArea(const x11::Pixels &shownNow, const x11::Pixels &shownBefore)
@@ -281,6 +306,32 @@ TEST_F(ReadingEvents, EachKeyHasItsReadingSaid)
             latencies.push_back(ms);
             std::printf("%-10s %6.2f ms to the announcement of \"%s\"; events:%s\n", key.name, ms,
                         key.reading.c_str(), events.c_str());
+        }
+        // A magnifier shows what the focus's extents say: the ring's box (or the triangle's),
+        // where its pixels are on the screen, the rim and the triangle's corners beyond its
+        // colour by up to 3 pixels.
+        const Held point(find(application, [&](AtspiAccessible *node) {
+            return nameOf(node) == key.reading && hasState(node, ATSPI_STATE_FOCUSED);
+        }));
+        EXPECT_TRUE(point) << "no focused reading point named \"" << key.reading << "\"";
+        if (point) {
+            const std::optional<x11::Rect> extents = extentsOf(point.get());
+            ASSERT_TRUE(extents);
+            x11::Rect mark;
+            const bool inside = spinUntil(
+                [&] {
+                    mark = ringPixels(screenPixels(display, *picture));
+                    mark.x += picture->x;
+                    mark.y += picture->y;
+                    return mark.width > 0 && contains(*extents, mark);
+                },
+                std::chrono::seconds(3));
+            EXPECT_TRUE(inside && extents->x >= mark.x - 3 && extents->y >= mark.y - 3
+                        && extents->x + extents->width <= mark.x + mark.width + 3
+                        && extents->y + extents->height <= mark.y + mark.height + 3)
+                << "extents " << extents->width << " x " << extents->height << " at " << extents->x
+                << ", " << extents->y << "; the ring's pixels " << mark.width << " x "
+                << mark.height << " at " << mark.x << ", " << mark.y;
         }
         if (orca) {
             const auto said = orca->waitFor(key.reading, std::chrono::seconds(5));
