@@ -72,7 +72,8 @@ void ReadingPoint::restart(kurvalon::CurveReading next)
         if (point->accessibleName() != idleName)
             point->setAccessibleName(idleName);
     }
-    if (points[0]->accessibleDescription() != keysHelp)
+    // The keys at length once a session: the window's description names them for every picture.
+    if (!keysHelpSaid && points[0]->accessibleDescription() != keysHelp)
         points[0]->setAccessibleDescription(keysHelp);
     emit restarted();
 }
@@ -124,11 +125,13 @@ void ReadingPoint::placePoints()
 
 void ReadingPoint::announce(const QString &text)
 {
-    // The first key of a reading gives the first point the focus, with the keys' help; then the
-    // two take turns, and the help is said once.
+    // The first key of a reading gives the first point the focus, with the keys' help at the
+    // first reading of the session; then the two take turns, and the help is said once.
     QWidget *const next = points[0]->hasFocus() ? points[1] : points[0];
     if (next == points[1] && !points[0]->accessibleDescription().isEmpty())
         points[0]->setAccessibleDescription(QString());
+    if (next == points[0] && !points[0]->accessibleDescription().isEmpty())
+        keysHelpSaid = true;
     overlay.show(reading.marker());
     // A magnifier follows the focus by its extents: the point's are the ring's, or the
     // triangle's, the second point's one pixel short of them (see placePoints).

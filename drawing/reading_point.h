@@ -22,7 +22,8 @@ class ReadingOverlay;
 // reader speaks is the name of an object that takes the focus. So the reading point is two
 // accessible children that take turns: each key writes its reading into the name of the one
 // without the focus and gives it the focus (a name change, then a focus event of that child).
-// The first one also says, at the first key of a reading, which keys there are.
+// The first one also says, at the first key of the session's first reading, which keys there
+// are; later readings leave it to the window's description, which names them.
 //
 // Both are transparent children: they paint nothing and let the mouse through, so the picture
 // and the context menu stay the window's, and the window's clicks come to the reading point
@@ -65,4 +66,5 @@ private:
     ReadingOverlay &overlay;
     std::array<QWidget *, 2> points;
     kurvalon::CurveReading reading;
+    bool keysHelpSaid = false;
 };

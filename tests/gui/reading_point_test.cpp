@@ -186,14 +186,19 @@ TEST_F(ReadingPointKeys, APlotClearOrResizeEndsTheReading)
     setFields({"0", "0", "1", "0", "-3", "0", "50"});
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
     press(Qt::Key_Right);
+    ASSERT_TRUE(readingHasFocus());
+    EXPECT_NE(QApplication::focusWidget()->accessibleDescription(), QString())
+        << "the session's first reading names the keys";
     press(Qt::Key_Right);
     ASSERT_EQ(heardName(), "x = 0,02: y = -0,06");
 
-    // f' over it: the next key starts again at x = 0, on the latest curve.
+    // f' over it: the next key starts again at x = 0, on the latest curve, and the keys, said
+    // at length with the session's first reading, are not said again.
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button4"));
     expectAtRest();
     press(Qt::Key_Right);
     EXPECT_EQ(heardName(), "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0,00, y = -3");
+    EXPECT_EQ(QApplication::focusWidget()->accessibleDescription(), QString());
     press(Qt::Key_Up);
     EXPECT_EQ(heardName(),
               "f, schwarz. x = 0,00: Nullstelle bei x = 0,00, Wendepunkt bei x = 0,00, y = 0");
