@@ -181,6 +181,17 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
                          int *end) const override
     {
+        // Asked for the word at the end of a field's text, Qt 6.4 never returns: the word there
+        // is the last one, and an empty text has none.
+        const int count = characterCount();
+        if (boundary == QAccessible::WordBoundary && offset >= count
+            && qobject_cast<QLineEdit *>(widget)) {
+            if (count == 0) {
+                *start = *end = 0;
+                return {};
+            }
+            offset = count - 1;
+        }
         return qtText()->textAtOffset(offset, boundary, start, end);
     }
     int characterCount() const override { return qtText()->characterCount(); }

@@ -14,9 +14,11 @@ namespace kurvalon {
 // and move of the caret or selection. What it reads stays readable, as a blocked window can be
 // read on the screen.
 //
-// The fields' interface also reports their text attributes as one run over the whole text:
-// Qt 6.4's line edit reports an empty run at every offset, by which Orca 43 cuts the text it
-// reads of the field by its last character.
+// The fields' interface also mends two faults of Qt 6.4's line edit: it reports the text
+// attributes as one run over the whole text, where Qt's reports an empty run at every offset, by
+// which Orca 43 cut the text it read of the field by its last character; and asked for the word
+// at the end of the text, which Qt's never answers (the program stopped answering), it gives the
+// last word.
 //
 // A window is blocked from Qt's WindowBlocked event to its WindowUnblocked event, as Qt decides
 // for mouse and keys. Installing twice adds nothing.

@@ -420,6 +420,21 @@ TEST_F(ReadingEvents, AFieldEnteredWithTabReportsItsWholeSelection)
         EXPECT_EQ(start, 0) << "at " << offset;
         EXPECT_EQ(end, 2) << "at " << offset;
     }
+    // The word at the caret, at the end of the text: Qt 6.4's own line edit never answered.
+    const auto asked = Clock::now();
+    // Qt's bridge answers the older GetTextAtOffset, not GetStringAtOffset.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    AtspiTextRange *word
+        = atspi_text_get_text_at_offset(text, 2, ATSPI_TEXT_BOUNDARY_WORD_START, nullptr);
+#pragma GCC diagnostic pop
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(2));
+    ASSERT_NE(word, nullptr);
+    EXPECT_STREQ(word->content, "10");
+    EXPECT_EQ(word->start_offset, 0);
+    EXPECT_EQ(word->end_offset, 2);
+    g_free(word->content);
+    g_free(word);
     g_object_unref(text);
     g_object_unref(field);
 }
