@@ -16,7 +16,7 @@ done
 scripts/install-deps.sh
 
 echo "== format check"
-sources=$(find curves drawing sound app about placement controls tests bench fuzz packaging -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
+sources=$(find numbers curves reading drawing sound app about placement controls tests bench fuzz packaging -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
 echo "$sources" | xargs clang-format --dry-run --Werror
 
 echo "== build"

@@ -1,7 +1,7 @@
 #include "app/error_display.h"
 
 #include "app/startup.h"
-#include "curves/errors.h"
+#include "numbers/errors.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "app/error_display.h"
 #include "controls/enter_press.h"
 #include "curves/formula_text.h"
-#include "curves/number_syntax.h"
 #include "curves/plotter.h"
 #include "drawing/drawing_window.h"
+#include "numbers/number_syntax.h"
 #include "placement/frame_place.h"
 #include "ui_main_window.h"
 
@@ -102,7 +102,8 @@ std::string TForm1::fieldText(int fieldNumber) const
 void TForm1::plot(kurvalon::CurveKind kind)
 {
     const ActivatedAfterPlot activation(*form2);
-    kurvalon::plotSingleCurve(kind, form2->picture(), state, readField, separator);
+    kurvalon::DrawingPicture &picture = form2->picture();
+    kurvalon::plotSingleCurve(kind, picture, picture, state, readField, separator);
 }
 
 void TForm1::Button1Click()
@@ -128,7 +129,8 @@ void TForm1::Button11Click()
 void TForm1::Button12Click()
 {
     const ActivatedAfterPlot activation(*form2);
-    kurvalon::plotFullScreen(form2->picture(), state, readField, separator);
+    kurvalon::DrawingPicture &picture = form2->picture();
+    kurvalon::plotFullScreen(picture, picture, state, readField, separator);
 }
 
 void TForm1::Button2Click()

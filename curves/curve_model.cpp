@@ -1,6 +1,6 @@
 #include "curves/curve_model.h"
 
-#include "curves/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 namespace kurvalon {
 
@@ -47,14 +47,14 @@ CurvePolynomial curveCoefficients(CurveKind kind, const CoefficientSet &coeffici
     return polynomial;
 }
 
-CurveSampler::CurveSampler(CurveKind kind, const CoefficientSet &coefficients, std::int32_t faktor)
-    : m_faktor(faktor)
+CurveSampler::CurveSampler(CurveKind kind, const CoefficientSet &set, std::int32_t faktor)
+    : faktor(faktor)
 {
-    const PowerRuleTerms terms = powerRuleTerms(kind, coefficients);
-    m_count = terms.count;
-    m_coefficients = terms.coefficients;
+    const PowerRuleTerms terms = powerRuleTerms(kind, set);
+    count = terms.count;
+    coefficients = terms.coefficients;
     for (std::size_t j = 0; j < terms.count; ++j) {
-        m_multipliers[j] = static_cast<float>(terms.multipliers[j]);
+        multipliers[j] = static_cast<float>(terms.multipliers[j]);
     }
 }
 

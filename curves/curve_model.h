@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curves/extended.h"
+#include "numbers/extended.h"
 
 #include <array>
 #include <cstddef>
@@ -85,13 +85,13 @@ public:
 
     long double at(double x) const
     {
-        const double *a = m_coefficients.data();
-        const float *m = m_multipliers.data();
+        const double *a = coefficients.data();
+        const float *m = multipliers.data();
         const long double v = x;
         // Each term multiplies its entry by x from the left; the terms are summed highest power
         // first and the constant comes last.
         long double sum = 0;
-        switch (m_count) {
+        switch (count) {
         case 6:
             sum = (((((a[0] * static_cast<long double>(m[0])) * v) * v) * v) * v) * v
                 + ((((a[1] * static_cast<long double>(m[1])) * v) * v) * v) * v
@@ -121,14 +121,14 @@ public:
         default:
             return 0;
         }
-        return sum * static_cast<long double>(m_faktor);
+        return sum * static_cast<long double>(faktor);
     }
 
 private:
-    std::array<double, 6> m_coefficients {};
-    std::array<float, 6> m_multipliers {}; // small integers, exact in float
-    std::size_t m_count = 0;
-    std::int32_t m_faktor = 0;
+    std::array<double, 6> coefficients {};
+    std::array<float, 6> multipliers {}; // small integers, exact in float
+    std::size_t count = 0;
+    std::int32_t faktor = 0;
 };
 
 // The entry fields by number: 1 .. 6 are Edit1 .. Edit6 (a5 .. a0), 7 is Edit7 (faktor).

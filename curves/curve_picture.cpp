@@ -15,25 +15,15 @@ namespace {
 
 // Traces the plot again and notes whether any pixel of its lines falls into the area, clipped
 // exactly as the drawing window clips them.
-class PixelProbe : public DrawingSurface
+class PixelProbe : public DrawingPen
 {
 public:
-    PixelProbe(const DrawnPlot &plot, PixelArea area, std::int64_t lastColumn)
-        : width(plot.outerWidth)
-        , height(plot.outerHeight)
-        , clip(area)
+    PixelProbe(PixelArea area, std::int64_t lastColumn)
+        : clip(area)
         , lastColumn(lastColumn)
     {
     }
 
-    void setClientHeight(std::int32_t) override { }
-    void setClientWidth(std::int32_t) override { }
-    void setLeft(std::int32_t) override { }
-    void setTop(std::int32_t) override { }
-    std::int32_t outerWidth() const override { return width; }
-    std::int32_t outerHeight() const override { return height; }
-    void show() override { }
-    void repaint() override { }
     void setPenColor(TColor) override { }
     void moveTo(std::int32_t x, std::int32_t y) override
     {
@@ -66,8 +56,6 @@ private:
         bottomRow = std::max<std::int64_t>(bottomRow, y);
     }
 
-    std::int32_t width;
-    std::int32_t height;
     PixelArea clip;
     std::int64_t lastColumn;
     std::int32_t penX = 0;
@@ -86,39 +74,38 @@ int pictureDecimals(std::int32_t faktor)
 }
 
 CurvePicture::CurvePicture(const DrawnPlot &plot, PixelArea area)
-    : m_plot(plot)
-    , m_area(area)
-    , m_sampler(plot.kind, plot.coefficients, plot.faktor)
-    , m_faktor(plot.faktor)
-    , m_cx(plot.outerWidth / 2)
-    , m_cy(plot.outerHeight / 2)
-    , m_lastColumn(std::min<std::int64_t>(plot.outerWidth, std::int64_t {area.width} - 1))
-    , m_lastRow(std::min<std::int64_t>(std::int64_t {area.height} - 1, 2 * std::int64_t {m_cy}))
+    : drawn(plot)
+    , area(area)
+    , sampler(plot.kind, plot.coefficients, plot.faktor)
+    , cx(plot.outerWidth / 2)
+    , cy(plot.outerHeight / 2)
+    , finalColumn(std::min<std::int64_t>(plot.outerWidth, std::int64_t {area.width} - 1))
+    , finalRow(std::min<std::int64_t>(std::int64_t {area.height} - 1, 2 * std::int64_t {cy}))
 {
 }
 
 long double CurvePicture::xAt(std::int64_t column) const
 {
     // A column of the picture lies in 0 .. W: i - cx is a 32-bit value, as in the trace.
-    return sampleAbscissa(static_cast<std::int32_t>(column - m_cx), m_faktor);
+    return sampleAbscissa(static_cast<std::int32_t>(column - cx), drawn.faktor);
 }
 
 CurvePicture::Side CurvePicture::sideOf(long double value) const
 {
-    return sideOfSample(value * static_cast<long double>(m_faktor));
+    return sideOfSample(value * static_cast<long double>(drawn.faktor));
 }
 
 bool CurvePicture::onAxis(long double value) const
 {
-    return placeSample(value * static_cast<long double>(m_faktor), m_cy).row == m_cy;
+    return placeSample(value * static_cast<long double>(drawn.faktor), cy).row == cy;
 }
 
 CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
 {
-    const std::int32_t row = placeSample(scaled, m_cy).row;
+    const std::int32_t row = placeSample(scaled, cy).row;
     if (row < 0)
         return Side::above;
-    if (row > m_lastRow)
+    if (row > finalRow)
         return Side::below;
     return Side::on;
 }
@@ -127,17 +114,17 @@ CurvePicture::Side CurvePicture::sideOfSample(long double scaled) const
 // the column before, and whatever its slope, its pixel next to the end is on the picture.
 bool CurvePicture::drawsInsideAt(std::int64_t column) const
 {
-    if (column < 1 || column > m_lastColumn)
+    if (column < 1 || column > finalColumn)
         return false;
-    const SamplePlace sample = placeSample(m_sampler.at(static_cast<double>(xAt(column))), m_cy);
-    return sample.inBand && sample.row >= 1 && sample.row <= m_lastRow - 1;
+    const SamplePlace sample = placeSample(sampler.at(static_cast<double>(xAt(column))), cy);
+    return sample.inBand && sample.row >= 1 && sample.row <= finalRow - 1;
 }
 
 CurvePicture::Sample CurvePicture::sampleAt(std::int64_t column) const
 {
     const long double x = xAt(column);
-    const long double scaled = m_sampler.at(static_cast<double>(x));
-    return {x, scaled, placeSample(scaled, m_cy).row, sideOfSample(scaled)};
+    const long double scaled = sampler.at(static_cast<double>(x));
+    return {x, scaled, placeSample(scaled, cy).row, sideOfSample(scaled)};
 }
 
 std::optional<std::int64_t> CurvePicture::rowDistance(std::int64_t column, std::int64_t row) const
@@ -153,23 +140,23 @@ std::optional<std::int64_t> CurvePicture::rowDistance(std::int64_t column, std::
     // The trace draws a line to each sample of the columns 1 .. W in the band, from the row the
     // column before left the pen at.
     for (const std::int64_t end : {column, column + 1}) {
-        if (end < 1 || end > m_plot.outerWidth || column < 0 || column > m_lastColumn)
+        if (end < 1 || end > drawn.outerWidth || column < 0 || column > finalColumn)
             continue;
-        const SamplePlace to = placeSample(m_sampler.at(static_cast<double>(xAt(end))), m_cy);
+        const SamplePlace to = placeSample(sampler.at(static_cast<double>(xAt(end))), cy);
         if (!to.inBand)
             continue;
-        const SamplePlace from = placeSample(m_sampler.at(static_cast<double>(xAt(end - 1))), m_cy);
+        const SamplePlace from = placeSample(sampler.at(static_cast<double>(xAt(end - 1))), cy);
         rasterLine(static_cast<std::int32_t>(end - 1), from.row, static_cast<std::int32_t>(end),
-                   to.row, m_area.width, m_area.height, note);
+                   to.row, area.width, area.height, note);
     }
     return nearest;
 }
 
 std::int64_t CurvePicture::columnOf(long double x) const
 {
-    const long double column = std::nearbyint(m_cx + x * static_cast<long double>(m_faktor));
-    return static_cast<std::int64_t>(std::clamp(
-        column, 0.0L, static_cast<long double>(std::max<std::int64_t>(m_lastColumn, 0))));
+    const long double column = std::nearbyint(cx + x * static_cast<long double>(drawn.faktor));
+    return static_cast<std::int64_t>(
+        std::clamp(column, 0.0L, static_cast<long double>(std::max<std::int64_t>(finalColumn, 0))));
 }
 
 CurvePicture::Presence CurvePicture::presence(std::span<const std::int64_t> nearColumns) const
@@ -179,16 +166,16 @@ CurvePicture::Presence CurvePicture::presence(std::span<const std::int64_t> near
             if (drawsInsideAt(near))
                 return {true, Side::on};
 
-    PixelProbe probe(m_plot, m_area, m_lastColumn);
+    PixelProbe probe(area, finalColumn);
     PlotState state;
-    state.coefficients = m_plot.coefficients;
-    state.faktor = m_plot.faktor;
-    traceCurve(m_plot.kind, probe, state);
+    state.coefficients = drawn.coefficients;
+    state.faktor = drawn.faktor;
+    traceCurve(drawn.kind, probe, drawn.outerWidth, drawn.outerHeight, state);
     if (probe.seen)
         return {true, Side::on};
-    if (m_lastColumn >= 0 && probe.bottomRow < 0)
+    if (finalColumn >= 0 && probe.bottomRow < 0)
         return {false, Side::above};
-    if (m_lastColumn >= 0 && probe.topRow > m_lastRow)
+    if (finalColumn >= 0 && probe.topRow > finalRow)
         return {false, Side::below};
     return {false, Side::on};
 }

@@ -23,13 +23,13 @@ class CurvePicture
 public:
     CurvePicture(const DrawnPlot &plot, PixelArea area);
 
-    std::int32_t faktor() const { return m_faktor; }
+    std::int32_t faktor() const { return drawn.faktor; }
     // The plot's curve, what the picture shows.
-    const DrawnPlot &plot() const { return m_plot; }
+    const DrawnPlot &plot() const { return drawn; }
     // The last column of the picture; -1 or less when it has none.
-    std::int64_t lastColumn() const { return m_lastColumn; }
+    std::int64_t lastColumn() const { return finalColumn; }
     // The last row of the picture; -1 or less when it has none.
-    std::int64_t lastRow() const { return m_lastRow; }
+    std::int64_t lastRow() const { return finalRow; }
 
     // The abscissa the trace samples at the column, for 0 <= column <= lastColumn().
     long double xAt(std::int64_t column) const;
@@ -79,14 +79,13 @@ private:
     // picture.
     bool drawsInsideAt(std::int64_t column) const;
 
-    DrawnPlot m_plot;
-    PixelArea m_area;
-    CurveSampler m_sampler;
-    std::int32_t m_faktor;
-    std::int32_t m_cx;
-    std::int32_t m_cy;
-    std::int64_t m_lastColumn;
-    std::int64_t m_lastRow;
+    DrawnPlot drawn;
+    PixelArea area;
+    CurveSampler sampler;
+    std::int32_t cx;
+    std::int32_t cy;
+    std::int64_t finalColumn;
+    std::int64_t finalRow;
 };
 
 } // namespace kurvalon

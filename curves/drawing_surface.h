@@ -4,8 +4,6 @@
 
 namespace kurvalon {
 
-struct DrawnPlot; // curves/drawn_plot.h
-
 // A colour as $00BBGGRR: red in the lowest byte.
 using TColor = std::uint32_t;
 
@@ -43,7 +41,7 @@ public:
 };
 
 // What the plotter needs of the drawing window: its place, size and showing, and the pen on its
-// client area.
+// client area. What the window is told beside that is a PlotListener's (curves/plot_listener.h).
 class DrawingSurface : public DrawingPen
 {
 public:
@@ -54,13 +52,6 @@ public:
     // Move the frame's top-left corner to the screen point at once.
     virtual void setLeft(std::int32_t left) = 0;
     virtual void setTop(std::int32_t top) = 0;
-    // The steps of a geometry preset come between these two calls. A window that a window manager
-    // places may ask for the preset's place and size as one change when it ends, so that no size
-    // between the old and the new one reaches the window manager; each step still reads as done
-    // at once.
-    virtual void beginPreset() { }
-    virtual void endPreset() { }
-
     // The outer size, frame and caption bar included, after any limit the window system put on
     // the last geometry change.
     virtual std::int32_t outerWidth() const = 0;
@@ -71,11 +62,6 @@ public:
     virtual void show() = 0;
     // Fill the whole client area with the background, erasing everything drawn.
     virtual void repaint() = 0;
-
-    // What a plot put on the surface, for its accessible description; it draws nothing. Once per
-    // plot: after its trace, or after its axes when the trace fails (plot.traced tells which).
-    // The description writes numbers with the separator the plot read the fields with.
-    virtual void plotDrawn(const DrawnPlot & /*plot*/, char /*decimalSeparator*/) { }
 };
 
 } // namespace kurvalon

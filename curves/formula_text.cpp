@@ -1,6 +1,6 @@
 #include "curves/formula_text.h"
 
-#include "curves/number_format.h"
+#include "numbers/number_format.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "curves/plotter.h"
 
 #include "curves/drawn_plot.h"
-#include "curves/errors.h"
+#include "numbers/errors.h"
 
 #include <cmath>
 #include <limits>
@@ -78,24 +78,24 @@ TColor curveColor(CurveKind kind)
     return clBlack;
 }
 
-void applyNormalPreset(DrawingSurface &surface)
+void applyNormalPreset(DrawingSurface &surface, PlotListener &listener)
 {
-    surface.beginPreset();
+    listener.beginPreset();
     surface.setClientHeight(364);
     surface.setClientWidth(595);
     surface.setLeft(193);
     surface.setTop(349);
-    surface.endPreset();
+    listener.endPreset();
 }
 
-void applyFullScreenPreset(DrawingSurface &surface)
+void applyFullScreenPreset(DrawingSurface &surface, PlotListener &listener)
 {
-    surface.beginPreset();
+    listener.beginPreset();
     surface.setLeft(0);
     surface.setTop(0);
     surface.setClientHeight(768);
     surface.setClientWidth(1024);
-    surface.endPreset();
+    listener.endPreset();
 }
 
 void drawAxes(DrawingSurface &surface)
@@ -149,8 +149,8 @@ void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state)
     traceCurve(kind, surface, surface.outerWidth(), surface.outerHeight(), state);
 }
 
-void plotCurve(CurveKind kind, DrawingSurface &surface, PlotState &state, const FieldReader &fields,
-               char decimalSeparator)
+void plotCurve(CurveKind kind, DrawingSurface &surface, PlotListener &listener, PlotState &state,
+               const FieldReader &fields, char decimalSeparator)
 {
     readCoefficients(state, fieldCount(kind), true, fields, decimalSeparator);
     surface.show();
@@ -162,27 +162,27 @@ void plotCurve(CurveKind kind, DrawingSurface &surface, PlotState &state, const 
     try {
         traceCurve(kind, surface, state);
     } catch (const Error &) {
-        surface.plotDrawn(plot, decimalSeparator);
+        listener.plotDrawn(plot, decimalSeparator);
         throw;
     }
     plot.traced = true;
-    surface.plotDrawn(plot, decimalSeparator);
+    listener.plotDrawn(plot, decimalSeparator);
 }
 
-void plotSingleCurve(CurveKind kind, DrawingSurface &surface, PlotState &state,
-                     const FieldReader &fields, char decimalSeparator)
+void plotSingleCurve(CurveKind kind, DrawingSurface &surface, PlotListener &listener,
+                     PlotState &state, const FieldReader &fields, char decimalSeparator)
 {
-    applyNormalPreset(surface);
-    plotCurve(kind, surface, state, fields, decimalSeparator);
+    applyNormalPreset(surface, listener);
+    plotCurve(kind, surface, listener, state, fields, decimalSeparator);
 }
 
-void plotFullScreen(DrawingSurface &surface, PlotState &state, const FieldReader &fields,
-                    char decimalSeparator)
+void plotFullScreen(DrawingSurface &surface, PlotListener &listener, PlotState &state,
+                    const FieldReader &fields, char decimalSeparator)
 {
     surface.repaint();
-    applyFullScreenPreset(surface);
+    applyFullScreenPreset(surface, listener);
     for (const CurveKind kind : {CurveKind::F3, CurveKind::F2, CurveKind::F1, CurveKind::F0}) {
-        plotCurve(kind, surface, state, fields, decimalSeparator);
+        plotCurve(kind, surface, listener, state, fields, decimalSeparator);
     }
 }
 

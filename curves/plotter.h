@@ -2,16 +2,18 @@
 
 #include "curves/curve_model.h"
 #include "curves/drawing_surface.h"
+#include "curves/plot_listener.h"
 
 namespace kurvalon {
 
 // The pen colour of each kind: f black, f' red, f'' aqua, f''' green.
 TColor curveColor(CurveKind kind);
 
-// Client 595 x 364 at (193, 349): height, width, left, top, in that order.
-void applyNormalPreset(DrawingSurface &surface);
-// Client 1024 x 768 at (0, 0): left, top, height, width, in that order.
-void applyFullScreenPreset(DrawingSurface &surface);
+// Client 595 x 364 at (193, 349): height, width, left, top, in that order, between the listener's
+// beginPreset and endPreset.
+void applyNormalPreset(DrawingSurface &surface, PlotListener &listener);
+// Client 1024 x 768 at (0, 0): left, top, height, width, in that order, as the normal preset.
+void applyFullScreenPreset(DrawingSurface &surface, PlotListener &listener);
 
 // The horizontal axis from (0, cy) to (W, cy), then the vertical one from (cx, H) up to (cx, 0),
 // in the current pen colour; W, H are the outer size, cx = W / 2, cy = H / 2.
@@ -56,16 +58,17 @@ void traceCurve(CurveKind kind, DrawingPen &pen, std::int32_t outerWidth, std::i
 void traceCurve(CurveKind kind, DrawingSurface &surface, PlotState &state);
 
 // Reads the kind's fields and the factor, shows the surface, draws the axes in black and traces
-// the curve in its colour; then reports the plot (plotDrawn), also when the trace fails.
-void plotCurve(CurveKind kind, DrawingSurface &surface, PlotState &state, const FieldReader &fields,
-               char decimalSeparator);
+// the curve in its colour; then tells the listener of the plot (plotDrawn), also when the trace
+// fails.
+void plotCurve(CurveKind kind, DrawingSurface &surface, PlotListener &listener, PlotState &state,
+               const FieldReader &fields, char decimalSeparator);
 
 // "f zeichnen" .. "f''' zeichnen": the normal preset, then plotCurve.
-void plotSingleCurve(CurveKind kind, DrawingSurface &surface, PlotState &state,
-                     const FieldReader &fields, char decimalSeparator);
+void plotSingleCurve(CurveKind kind, DrawingSurface &surface, PlotListener &listener,
+                     PlotState &state, const FieldReader &fields, char decimalSeparator);
 // "FullScreen": repaint, the full-screen preset, then f''', f'', f' and f, each read afresh.
-void plotFullScreen(DrawingSurface &surface, PlotState &state, const FieldReader &fields,
-                    char decimalSeparator);
+void plotFullScreen(DrawingSurface &surface, PlotListener &listener, PlotState &state,
+                    const FieldReader &fields, char decimalSeparator);
 // "Clear": repaint.
 void clearDrawing(DrawingSurface &surface);
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "curves/drawing_description.h"
 #include "curves/drawing_surface.h"
+#include "curves/plot_listener.h"
 #include "drawing/picture_host.h"
+#include "reading/drawing_description.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,7 +14,8 @@
 
 namespace kurvalon {
 
-// The picture of the drawing window: the DrawingSurface the plot commands draw on.
+// The picture of the drawing window: the DrawingSurface the plot commands draw on, and the
+// PlotListener they tell of their presets and of what they drew.
 //
 // Every line goes straight into a retained image of the client size; the window copies it to the
 // screen when Qt asks. So a paint that the window system asks for (uncovered, restored, exposed)
@@ -26,7 +28,7 @@ namespace kurvalon {
 //
 // It keeps the record of what it shows (DrawingRecord) and hands it to the host at every change.
 // Geometry and showing are the window's: it asks the host for them.
-class DrawingPicture : public DrawingSurface
+class DrawingPicture : public DrawingSurface, public PlotListener
 {
 public:
     explicit DrawingPicture(PictureHost &host);

@@ -1,6 +1,5 @@
 #include "drawing/drawing_window.h"
 
-#include "curves/spoken_words.h"
 #include "drawing/device_pixels.h"
 #include "drawing/reading_overlay.h"
 #include "drawing/reading_point.h"
@@ -8,6 +7,7 @@
 #include "drawing/x11_hints.h"
 #include "placement/frame_place.h"
 #include "placement/window_manager_answer.h"
+#include "reading/spoken_words.h"
 #include "ui_drawing_window.h"
 
 #include <QAction>

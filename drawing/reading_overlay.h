@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curves/curve_reading.h"
+#include "reading/curve_reading.h"
 
 #include <QColor>
 #include <QObject>

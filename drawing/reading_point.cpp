@@ -1,7 +1,7 @@
 #include "drawing/reading_point.h"
 
-#include "curves/spoken_words.h"
 #include "drawing/reading_overlay.h"
+#include "reading/spoken_words.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

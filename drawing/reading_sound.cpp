@@ -1,7 +1,7 @@
 #include "drawing/reading_sound.h"
 
-#include "curves/curve_sound.h"
 #include "drawing/reading_point.h"
+#include "reading/curve_sound.h"
 #include "sound/sound_output.h"
 
 #include <QCoreApplication>

@@ -15,7 +15,7 @@ namespace kurvalon {
 class SoundOutput;
 }
 
-// The reading point for the ear (curves/curve_sound.h): H in the drawing window plays the
+// The reading point for the ear (reading/curve_sound.h): H in the drawing window plays the
 // reading's curve from the left edge to the right in 3 s, and each step of the reading point its
 // column's tone for 80 ms. Escape or any other key stops the sound at once, and so do a new
 // picture (a plot, "Clear", a change of the client size) and hiding the window. While the curve

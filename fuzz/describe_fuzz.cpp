@@ -6,15 +6,15 @@
 // visible range; and the record of many plots, resizes included, stays bounded, and so do the
 // reading point's texts over it, whose marker stays within the picture's columns.
 
-#include "curves/curve_description.h"
-#include "curves/curve_reading.h"
-#include "curves/drawing_description.h"
 #include "curves/line_raster.h"
 #include "curves/plotter.h"
-#include "curves/spoken_words.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzzed_coefficient.h"
-#include "tests/core/recording_surface.h"
+#include "reading/curve_description.h"
+#include "reading/curve_reading.h"
+#include "reading/drawing_description.h"
+#include "reading/spoken_words.h"
+#include "tests/curves/recording_surface.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,11 +3,11 @@
 // back through strtold and parseCoefficient, and the exact text against the reference of the
 // core tests (glibc's exact %Le digits put through the same rounding and layout rules).
 
-#include "curves/errors.h"
-#include "curves/number_format.h"
-#include "curves/number_syntax.h"
 #include "fuzz/fuzz_check.h"
-#include "tests/core/number_format_reference.h"
+#include "numbers/errors.h"
+#include "numbers/number_format.h"
+#include "numbers/number_syntax.h"
+#include "tests/numbers/number_format_reference.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

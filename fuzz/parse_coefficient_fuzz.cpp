@@ -3,9 +3,9 @@
 // with glibc's correctly rounded strtod / strtold; this process never calls setlocale, so those
 // read the "C" locale's '.'.
 
-#include "curves/errors.h"
-#include "curves/number_syntax.h"
 #include "fuzz/fuzz_check.h"
+#include "numbers/errors.h"
+#include "numbers/number_syntax.h"
 
 #include <algorithm>
 #include <bit>

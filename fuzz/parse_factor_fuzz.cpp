@@ -2,9 +2,9 @@
 // then "$", "x", "X", "0x" or "0X" and hexadecimal digits up to FFFFFFFF taken as a 32-bit
 // pattern, or "[+-]digits" within the 32-bit range; nothing after the last digit.
 
-#include "curves/errors.h"
-#include "curves/number_syntax.h"
 #include "fuzz/fuzz_check.h"
+#include "numbers/errors.h"
+#include "numbers/number_syntax.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -7,11 +7,11 @@
 
 #include "curves/curve_model.h"
 #include "curves/drawing_surface.h"
-#include "curves/errors.h"
 #include "curves/plotter.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzzed_coefficient.h"
-#include "tests/core/recording_surface.h"
+#include "numbers/errors.h"
+#include "tests/curves/recording_surface.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -35,25 +35,25 @@ class AbscissaRecordingSurface : public kurvalon::recording::RecordingSurface
 {
 public:
     explicit AbscissaRecordingSurface(const kurvalon::PlotState &state)
-        : state_(state)
+        : state(state)
     {
     }
 
     void moveTo(std::int32_t x, std::int32_t y) override
     {
-        abscissas.push_back(state_.x);
+        abscissas.push_back(state.x);
         RecordingSurface::moveTo(x, y);
     }
     void lineTo(std::int32_t x, std::int32_t y) override
     {
-        abscissas.push_back(state_.x);
+        abscissas.push_back(state.x);
         RecordingSurface::lineTo(x, y);
     }
 
     std::vector<double> abscissas;
 
 private:
-    const kurvalon::PlotState &state_;
+    const kurvalon::PlotState &state;
 };
 
 std::vector<kurvalon::recording::Call>

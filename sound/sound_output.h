@@ -6,7 +6,7 @@
 namespace kurvalon {
 
 // The desktop's sound server as the drawing window plays to it: one sound at a time, interleaved
-// stereo float samples at 48 kHz (curves/curve_sound.h). It lives in a module of its own
+// stereo float samples at 48 kHz (reading/curve_sound.h). It lives in a module of its own
 // (kurvalon-sound.so, sound/pulse_output.cpp), which the program loads at its first sound, so
 // that start-up maps none of the sound server's libraries. Every call returns at once: the module
 // connects, plays and keeps count in a thread of its own.

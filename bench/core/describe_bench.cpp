@@ -1,5 +1,5 @@
-#include "curves/curve_description.h"
-#include "curves/drawing_description.h"
+#include "reading/curve_description.h"
+#include "reading/drawing_description.h"
 
 #include <benchmark/benchmark.h>
 

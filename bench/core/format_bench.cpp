@@ -1,5 +1,5 @@
 #include "curves/formula_text.h"
-#include "curves/number_format.h"
+#include "numbers/number_format.h"
 
 #include <benchmark/benchmark.h>
 

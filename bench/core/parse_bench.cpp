@@ -1,4 +1,4 @@
-#include "curves/number_syntax.h"
+#include "numbers/number_syntax.h"
 
 #include <benchmark/benchmark.h>
 

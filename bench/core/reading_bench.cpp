@@ -1,4 +1,4 @@
-#include "curves/curve_reading.h"
+#include "reading/curve_reading.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "curves/curve_reading.h"
-#include "curves/curve_sound.h"
+#include "reading/curve_reading.h"
+#include "reading/curve_sound.h"
 
 #include <benchmark/benchmark.h>
 

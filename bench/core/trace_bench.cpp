@@ -33,19 +33,19 @@ public:
 
     void moveTo(std::int32_t x, std::int32_t y) override
     {
-        m_x = x;
-        m_y = y;
+        penX = x;
+        penY = y;
     }
     void lineTo(std::int32_t x, std::int32_t y) override
     {
-        rasterLine(m_x, m_y, x, y, 1024, 768, [this](std::int32_t, std::int32_t) { ++pixels; });
-        m_x = x;
-        m_y = y;
+        rasterLine(penX, penY, x, y, 1024, 768, [this](std::int32_t, std::int32_t) { ++pixels; });
+        penX = x;
+        penY = y;
     }
 
 private:
-    std::int32_t m_x = 0;
-    std::int32_t m_y = 0;
+    std::int32_t penX = 0;
+    std::int32_t penY = 0;
 };
 
 PlotState initialState()

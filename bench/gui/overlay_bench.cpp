@@ -1,6 +1,6 @@
-#include "curves/curve_reading.h"
 #include "drawing/drawing_window.h"
 #include "drawing/reading_overlay.h"
+#include "reading/curve_reading.h"
 
 #include <QApplication>
 #include <QImage>

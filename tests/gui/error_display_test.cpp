@@ -1,5 +1,5 @@
 #include "app/error_display.h"
-#include "curves/errors.h"
+#include "numbers/errors.h"
 #include "tests/gui/main_window_fixture.h"
 
 #include <QWidget>

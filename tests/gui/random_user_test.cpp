@@ -4,8 +4,8 @@
 // a failure prints the actions that lead to it. KURVALON_RANDOM_USER_SEED replays another seed.
 
 #include "app/error_display.h"
-#include "curves/errors.h"
-#include "curves/number_syntax.h"
+#include "numbers/errors.h"
+#include "numbers/number_syntax.h"
 #include "tests/gui/main_window_fixture.h"
 #include "tests/gui/window_rules.h"
 

@@ -6,12 +6,12 @@
 // tests skip. Without any sound server, H says "Kein Tonausgang" once and nothing else changes:
 // that test runs everywhere, with a sound server address where none answers.
 
-#include "curves/curve_sound.h"
 #include "drawing/reading_point.h"
 #include "drawing/reading_sound.h"
-#include "tests/core/sound_analysis.h"
+#include "reading/curve_sound.h"
 #include "tests/gui/main_window_fixture.h"
 #include "tests/gui/sound_recording.h"
+#include "tests/reading/sound_analysis.h"
 
 #include <QAccessible>
 

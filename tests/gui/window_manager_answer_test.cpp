@@ -6,7 +6,7 @@
 // manager that grants the size asked for they hold as well.
 #include "tests/gui/real_desktop_fixture.h"
 
-#include "curves/drawing_description.h"
+#include "reading/drawing_description.h"
 
 #include <QTimer>
 
