@@ -29,11 +29,11 @@ protected:
             // Qt sends the event to the window and passes it on to every widget inside.
             auto *window = qobject_cast<QWidget *>(watched);
             if (window && window->isWindow()) {
-                if (type == QEvent::WindowBlocked && !windows.contains(window)) {
+                if (type == QEvent::WindowBlocked) {
                     windows.insert(window);
-                    connect(window, &QObject::destroyed, this,
-                            [this, window] { windows.remove(window); });
-                } else if (type == QEvent::WindowUnblocked) {
+                    connect(window, &QObject::destroyed, this, &BlockedWindows::forget,
+                            Qt::UniqueConnection);
+                } else {
                     windows.remove(window);
                 }
             }
@@ -42,6 +42,8 @@ protected:
     }
 
 private:
+    void forget(QObject *window) { windows.remove(window); }
+
     QSet<const QObject *> windows;
 };
 
@@ -236,8 +238,9 @@ private:
     QAccessible::Id qtId;
 };
 
-// Qt's own interface is made as it would be without this factory: the cache holds it, and the
-// program's, which takes the control's place there, gives it back when it goes.
+// Qt's own interface is made as it would be without this factory, and Qt's cache holds it; the
+// program's then takes the control's place in the cache (a second entry for one object, which
+// only a debug build of Qt would assert on), and gives Qt's back when it goes.
 QAccessibleInterface *modalAccessible(const QString &, QObject *object)
 {
     static bool askingQt = false;

@@ -48,8 +48,12 @@ ReadingPoint::ReadingPoint(QWidget &window, ReadingOverlay &overlay)
     : QObject(&window)
     , window(window)
     , overlay(overlay)
+    , picture(new QWidget(&window))
     , points {new QWidget(&window), new QWidget(&window)}
 {
+    picture->setAccessibleName(QString::fromUtf8(kurvalon::words::picture));
+    picture->setFocusPolicy(Qt::NoFocus);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget *point : points) {
         point->setAccessibleName(idleName);
         // Focusable for screen readers, but neither by Tab nor when the window is activated (Qt
@@ -119,6 +123,7 @@ void ReadingPoint::placePoints()
     // Screen readers take two objects of one role, name and place for one (Orca 43 then says
     // nothing): the second lies one pixel short of the first, so that a reading said again, at an
     // edge, is heard again.
+    picture->setGeometry(window.rect());
     points[0]->setGeometry(window.rect());
     points[1]->setGeometry(window.rect().adjusted(0, 0, -1, -1));
 }

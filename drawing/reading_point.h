@@ -29,7 +29,10 @@ class ReadingOverlay;
 // and the context menu stay the window's, and the window's clicks come to the reading point
 // through it. Idle they lie over the client area; the one that takes the focus with a reading
 // lies on the ring's box (or the triangle's), so that a magnifier, which follows the focus by
-// its extents, shows the point read. The window's own
+// its extents, shows the point read. Before them lies the picture "Bild", a child over the whole
+// client area that never takes the focus: a screen reader asks what lies under the pointer at
+// a click, takes the first child there, and would take a focused point found there for the
+// clicked object and then not say the reading the click gave it (Orca 43 does so). The window's own
 // keys (Ctrl+C, the menu key) keep working while one has the focus, and neither is reached by
 // Tab or given the focus when the window is activated. The picture changing (a plot, "Clear", a
 // geometry change) ends the reading: the focus goes back to the window, and the next key starts
@@ -64,6 +67,7 @@ private:
 
     QWidget &window;
     ReadingOverlay &overlay;
+    QWidget *picture;
     std::array<QWidget *, 2> points;
     kurvalon::CurveReading reading;
     bool keysHelpSaid = false;

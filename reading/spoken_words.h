@@ -30,6 +30,8 @@ constexpr const char *noCurve = "Keine Kurve gezeichnet";
 constexpr const char *notInPicture = "nicht im Bild";
 // The reading point's name while no reading is under way.
 constexpr const char *readingPoint = "Lesepunkt";
+// The drawing window's picture, as the object that lies under the pointer.
+constexpr const char *picture = "Bild";
 
 // The same at length, said once, with the first reading.
 constexpr const char *keysHelp

@@ -81,11 +81,16 @@ protected:
         QTest::keyClick(form2().windowHandle(), key, modifiers);
     }
 
-    // The reading point: the drawing window's children that a screen reader is told of, however
-    // many the reading point needs.
+    // The reading point: the drawing window's children that a screen reader is told of and
+    // that take the focus, however many the reading point needs.
     QList<QWidget *> readingPoints()
     {
-        return form2().findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QWidget *> points;
+        for (QWidget *child :
+             form2().findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->focusPolicy() != Qt::NoFocus)
+                points.push_back(child);
+        return points;
     }
     bool readingHasFocus() { return readingPoints().contains(QApplication::focusWidget()); }
     // What a screen reader reads: the name of the reading point's object that has the focus.
