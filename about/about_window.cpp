@@ -18,7 +18,8 @@ TForm3::TForm3(QWidget &mainWindow, UrlOpener &opener)
     , opener(opener)
 {
     ui->setupUi(this);
-    new FramePlace(*this);
+    // It stands in for the main window, on its monitor.
+    (new FramePlace(*this))->opensBeside(mainWindow);
     setBackgroundRole(QPalette::Button);
     // Hiding this window, or closing it while the main window is hidden, must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -92,6 +92,16 @@ void TForm1::setCompanions(TForm2 &drawingWindow, QWidget &aboutWindow)
 {
     form2 = &drawingWindow;
     form3 = &aboutWindow;
+    connect(form2, &TForm2::clientSizeChosen, this, [this] {
+        if (history.empty())
+            return;
+        kurvalon::runCommand(*this, [this] {
+            form2->keepSizeDuring([this] {
+                kurvalon::DrawingPicture &picture = form2->picture();
+                history.redraw(picture, picture, separator);
+            });
+        });
+    });
 }
 
 std::string TForm1::fieldText(int fieldNumber) const
@@ -102,8 +112,13 @@ std::string TForm1::fieldText(int fieldNumber) const
 void TForm1::plot(kurvalon::CurveKind kind)
 {
     const ActivatedAfterPlot activation(*form2);
+    // A hidden drawing window starts empty when the plot shows it.
+    if (!form2->isVisible())
+        history.erased();
+    const kurvalon::PlotState before = state;
     kurvalon::DrawingPicture &picture = form2->picture();
     kurvalon::plotSingleCurve(kind, picture, picture, state, readField, separator);
+    history.plotted(kind, before, readField);
 }
 
 void TForm1::Button1Click()
@@ -129,13 +144,17 @@ void TForm1::Button11Click()
 void TForm1::Button12Click()
 {
     const ActivatedAfterPlot activation(*form2);
+    const kurvalon::PlotState before = state;
+    history.erased();
     kurvalon::DrawingPicture &picture = form2->picture();
     kurvalon::plotFullScreen(picture, picture, state, readField, separator);
+    history.plotted(std::nullopt, before, readField);
 }
 
 void TForm1::Button2Click()
 {
     kurvalon::clearDrawing(form2->picture());
+    history.erased();
 }
 
 void TForm1::showFormula(kurvalon::CurveKind kind, QLabel *label)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/plot_history.h"
+
 #include "curves/curve_model.h"
 
 #include <QWidget>
@@ -65,4 +67,6 @@ private:
     char separator = '.';
     TForm2 *form2 = nullptr;
     QWidget *form3 = nullptr;
+    // What made the drawing window's picture, to draw it again for a size chosen later.
+    PlotHistory history;
 };

@@ -3,13 +3,12 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
 namespace {
 
-// How long the window manager may take to show the drawing window again: milliseconds as a rule,
-// seconds on a machine under load.
-constexpr qint64 restoreAnswerMs = 3000;
+// How long the window manager may take to show the drawing window again, or to minimize it:
+// milliseconds as a rule, seconds on a machine under load.
+constexpr int answerMs = 3000;
 
 } // namespace
 
@@ -18,50 +17,106 @@ MinimizedTogether::MinimizedTogether(QWidget &mainWindow, QWidget &drawingWindow
     , drawingWindow(drawingWindow)
 {
     mainWindow.installEventFilter(this);
+    // A window manager that never says it minimized the drawing window (it refused) does not
+    // keep it away.
+    restoreAnyway.setSingleShot(true);
+    restoreAnyway.setInterval(answerMs);
+    connect(&restoreAnyway, &QTimer::timeout, this, [this] {
+        if (restoreWaiting) {
+            restoreWaiting = false;
+            minimizeAsked.invalidate();
+            restoreDrawingWindow();
+        }
+    });
 }
 
-void MinimizedTogether::restoreDrawingWindow()
+void MinimizedTogether::watchDrawingHandle()
 {
-    // Watched through its platform window, whose exposure tells that the window system shows it
-    // again.
     QWindow *handle = drawingWindow.windowHandle();
     if (!handle)
         return;
     handle->removeEventFilter(this);
     handle->installEventFilter(this);
+}
+
+void MinimizedTogether::minimizeDrawingWindow()
+{
+    watchDrawingHandle();
+    minimizeAsked.start();
+    drawingWindow.setWindowState(drawingWindow.windowState() | Qt::WindowMinimized);
+}
+
+void MinimizedTogether::bringBackDrawingWindow()
+{
+    if (minimizeAsked.isValid() && minimizeAsked.elapsed() < answerMs) {
+        restoreWaiting = true;
+        restoreAnyway.start();
+        return;
+    }
+    restoreDrawingWindow();
+}
+
+void MinimizedTogether::restoreDrawingWindow()
+{
+    watchDrawingHandle();
     restoring.start();
     drawingWindow.setWindowState(drawingWindow.windowState() & ~Qt::WindowMinimized);
 }
 
+bool MinimizedTogether::drawingHandleEvent(QEvent *event)
+{
+    QWindow *handle = drawingWindow.windowHandle();
+    // The window manager's answer to the minimizing: the window's state minimized (its WM_STATE
+    // on X11) and the window unmapped, which the window manager does after setting the state. A
+    // window mapped again before it is unmapped stays minimized.
+    const bool answer
+        = event->type() == QEvent::WindowStateChange || event->type() == QEvent::Expose;
+    if (answer && minimizeAsked.isValid() && (handle->windowStates() & Qt::WindowMinimized)
+        && !handle->isExposed()) {
+        minimizeAsked.invalidate();
+        if (restoreWaiting) {
+            restoreWaiting = false;
+            restoreAnyway.stop();
+            if (mainWindow.isVisible() && !mainWindow.isMinimized())
+                restoreDrawingWindow();
+        }
+    }
+    if (event->type() == QEvent::Expose && restoring.isValid() && handle->isExposed()) {
+        const bool soon = restoring.elapsed() < answerMs;
+        restoring.invalidate();
+        if (soon && mainWindow.isVisible() && !mainWindow.isMinimized()) {
+            mainWindow.raise();
+            mainWindow.activateWindow();
+        }
+    }
+    return false;
+}
+
 bool MinimizedTogether::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == drawingWindow.windowHandle() && watched) {
-        if (event->type() == QEvent::Expose && restoring.isValid()
-            && drawingWindow.windowHandle()->isExposed()) {
-            const bool soon = restoring.elapsed() < restoreAnswerMs;
-            restoring.invalidate();
-            if (soon && mainWindow.isVisible() && !mainWindow.isMinimized()) {
-                mainWindow.raise();
-                mainWindow.activateWindow();
-            }
-        }
-        return false;
-    }
+    if (watched && watched == drawingWindow.windowHandle())
+        return drawingHandleEvent(event);
     if (watched != &mainWindow || event->type() != QEvent::WindowStateChange)
         return false;
-    const bool wasMinimized
-        = (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) != 0;
+    // The state before is the one last seen here: the event's own old state is the window's at
+    // the moment the window system reported the change, and two reports in quick succession (a
+    // minimize and a restore) both name the state before the first.
+    const bool wasMinimized = mainMinimized;
     const bool minimized = mainWindow.isMinimized();
+    mainMinimized = minimized;
     if (minimized && !wasMinimized) {
         restoring.invalidate();
-        takenAlong = drawingWindow.isVisible() && !drawingWindow.isMinimized();
-        if (takenAlong)
-            drawingWindow.setWindowState(drawingWindow.windowState() | Qt::WindowMinimized);
+        // A drawing window still waiting to come back went with the main window before.
+        takenAlong = restoreWaiting || (drawingWindow.isVisible() && !drawingWindow.isMinimized());
+        restoreWaiting = false;
+        restoreAnyway.stop();
+        if (takenAlong && !drawingWindow.isMinimized())
+            minimizeDrawingWindow();
     } else if (!minimized && wasMinimized) {
         // Only what went with the main window comes back; a window hidden or brought back in the
         // meantime stays as it is.
         if (takenAlong && drawingWindow.isVisible() && drawingWindow.isMinimized())
-            restoreDrawingWindow();
+            bringBackDrawingWindow();
         takenAlong = false;
     }
     return false;

@@ -14,6 +14,9 @@ WindowSet::WindowSet(UrlOpener &opener)
     , windowSwitch(std::make_unique<WindowSwitch>(*mainWindow, *drawingWindow))
 {
     mainWindow->setCompanions(*drawingWindow, *aboutWindow);
+    drawingWindow->opensBeside(*mainWindow);
+    QObject::connect(drawingWindow.get(), &TForm2::shownByPlot, minimizedTogether.get(),
+                     [together = minimizedTogether.get()] { together->plotShowedDrawingWindow(); });
 }
 
 WindowSet::~WindowSet() = default;

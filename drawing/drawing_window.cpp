@@ -11,6 +11,7 @@
 #include "ui_drawing_window.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -32,6 +33,10 @@ constexpr Qt::WindowFlags drawingWindowFlags = Qt::Window | Qt::WindowTitleHint
 // How long a plot waits for the window manager's answer at most: far longer than a window manager
 // takes (milliseconds), short enough that a stopped one does not hold up the program noticeably.
 constexpr std::chrono::milliseconds answerBudget {250};
+
+// How long after a plot a size of the window system's own choosing still belongs to the plot:
+// a compositor configures within milliseconds, seconds on a loaded machine.
+constexpr qint64 choiceMs = 3000;
 
 } // namespace
 
@@ -57,6 +62,8 @@ public:
     }
     void resizeClient(QSize size) override
     {
+        if (window.presetsHeld())
+            return;
         window.asked = QRect(framePosition(), size);
         if (!window.inPreset)
             window.sendGeometry();
@@ -67,6 +74,8 @@ public:
     }
     void placeFrame(QPoint corner) override
     {
+        if (window.presetsHeld())
+            return;
         window.asked = QRect(corner, clientSize());
         if (!window.inPreset)
             window.sendGeometry();
@@ -75,6 +84,11 @@ public:
     void endGeometry() override
     {
         window.inPreset = false;
+        if (window.presetsHeld())
+            return;
+        // A preset's place is a designed one, on the main window's monitor.
+        if (window.asked)
+            window.asked->moveTopLeft(window.place->opening(window.asked->topLeft()));
         window.sendGeometry();
         window.awaitWindowManager();
     }
@@ -95,8 +109,11 @@ public:
             window.awaitWindowManager();
         }
         // Activated once the command is done (activateAfterPlot): a screen reader speaks the
-        // window's description on its activation, and by then it tells the new picture.
-        window.activationDue = true;
+        // window's description on its activation, and by then it tells the new picture. A
+        // picture drawn again for the window's own size is no command of the user's.
+        window.activationDue = !window.keepingSize;
+        if (window.activationDue)
+            emit window.shownByPlot();
     }
     void paintLater(const QRect &area) override { window.update(area); }
     void describe(const kurvalon::DrawingRecord &shown) override { window.describe(shown); }
@@ -135,6 +152,11 @@ TForm2::TForm2(QWidget *parent)
 
 TForm2::~TForm2() = default;
 
+void TForm2::opensBeside(const QWidget &mainWindow)
+{
+    place->opensBeside(mainWindow);
+}
+
 bool TForm2::showNormalState()
 {
     // The presets give the size and place of the normal state: a window that the user maximized
@@ -163,7 +185,7 @@ void TForm2::sendGeometry()
     // Qt asks for the client area's place rounded to logical pixels; at a fractional scale the
     // frame's corner follows exactly, in the X server's pixels.
     if (place->frameKnown())
-        kurvalon::x11::placeFrameExactly(*this, fit.topLeft());
+        kurvalon::x11::placeFrameExactly(*this, fit.topLeft(), fit.size());
     if (isVisible())
         answer->sizeAsked(fit.size(), before, leaving);
 }
@@ -177,8 +199,23 @@ void TForm2::awaitWindowManager()
     drawing.adoptClientSize();
 }
 
+void TForm2::keepSizeDuring(const std::function<void()> &redraw)
+{
+    keepingSize = true;
+    struct Restore
+    {
+        bool &flag;
+        ~Restore() { flag = false; }
+    } restore {keepingSize};
+    redraw();
+    drawnFor = size();
+}
+
 void TForm2::activateAfterPlot()
 {
+    // The end of a plot command: what it drew was drawn for this size.
+    drawnFor = drawing.size();
+    sinceDrawn.start();
     if (!activationDue)
         return;
     activationDue = false;
@@ -222,6 +259,27 @@ void TForm2::resizeEvent(QResizeEvent *event)
     if (event->spontaneous())
         answeredSize.reset();
     drawing.adoptClientSize();
+    // Where no answer can be waited for (Wayland), a size the compositor chose after a plot
+    // (a tile, a configure that follows the first) gets the plot drawn again for it, once the
+    // events of the moment are handled, and the next presets keep it: a tiling compositor sends
+    // no new configure for a size the client merely asks for, and shows a smaller picture in the
+    // tile's corner. The user resizing the window later keeps the picture.
+    if (event->spontaneous() && !keepingSize && !inPreset && isVisible() && drawnFor
+        && size() != *drawnFor && sinceDrawn.isValid() && sinceDrawn.elapsed() < choiceMs
+        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        && !choiceAnnounced) {
+        compositorChooses = true;
+        choiceAnnounced = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                choiceAnnounced = false;
+                if (drawnFor && size() != *drawnFor)
+                    emit clientSizeChosen();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool TForm2::event(QEvent *event)
@@ -254,8 +312,11 @@ void TForm2::showEvent(QShowEvent *event)
         watchedHandle = handle;
         connect(handle, &QWindow::screenChanged, this, [this] { drawing.adoptClientSize(); });
     }
-    // Shown after being hidden, by whatever path: it starts empty. A restore from minimized or a
-    // desktop switch comes as a spontaneous event and keeps the plot.
-    if (!event->spontaneous())
+    // Shown after being hidden, by whatever path: it starts empty, and its next preset asks for
+    // its size again. A restore from minimized or a desktop switch comes as a spontaneous event
+    // and keeps the plot.
+    if (!event->spontaneous()) {
+        compositorChooses = false;
         drawing.restartEmpty();
+    }
 }

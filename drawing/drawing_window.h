@@ -2,10 +2,12 @@
 
 #include "drawing/drawing_picture.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,10 +49,26 @@ public:
     kurvalon::DrawingPicture &picture() { return drawing; }
     const kurvalon::DrawingPicture &picture() const { return drawing; }
 
+    // From here on the window opens on the monitor of the main window, which outlives it: the
+    // presets' places are taken from that monitor's top-left corner.
+    void opensBeside(const QWidget &mainWindow);
+
+    // Runs redraw, a replay of the plot commands, with the presets' sizes and places held back:
+    // the picture is drawn for the client size the window has.
+    void keepSizeDuring(const std::function<void()> &redraw);
+
     // A plot shows the window in front and leaves its activation to the end of the command,
     // after the picture and its description are done: this activates it if a plot showed it
     // since the last call. One activation per command.
     void activateAfterPlot();
+
+signals:
+    // The window system gave the window a client size of its own choosing soon after a plot
+    // command (a compositor's tile or later configure, on Wayland): the picture shown is the one
+    // drawn for another size.
+    void clientSizeChosen();
+    // A plot command brought the window in front.
+    void shownByPlot();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -90,4 +108,13 @@ private:
     bool inPreset = false;
     // The client size the window manager gave, until Qt hears of it.
     std::optional<QSize> answeredSize;
+    // The client size the last plot command drew for, and since when.
+    std::optional<QSize> drawnFor;
+    QElapsedTimer sinceDrawn;
+    bool keepingSize = false;
+    // The compositor answered a preset with a size of its own (a tiling one): from then on until
+    // the window is hidden, the presets keep the size it gives.
+    bool compositorChooses = false;
+    bool presetsHeld() const { return keepingSize || compositorChooses; }
+    bool choiceAnnounced = false;
 };

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QScreen>
 #include <QWidget>
+#include <QtMath>
 
 #include <xcb/xcb.h>
 
@@ -156,7 +158,7 @@ void announceStaticGravity(xcb_connection_t *xcb, xcb_window_t id)
 
 } // namespace
 
-void placeFrameExactly(QWidget &window, QPoint corner)
+void placeFrameExactly(QWidget &window, QPoint corner, QSize clientSize)
 {
     xcb_connection_t *xcb = connection();
     const qreal scale = window.devicePixelRatioF();
@@ -169,11 +171,27 @@ void placeFrameExactly(QWidget &window, QPoint corner)
         return;
     // left, right, top, bottom
     const auto *extents = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-    const std::int32_t x = qRound(corner.x() * scale) + static_cast<std::int32_t>(extents[0]);
-    const std::int32_t y = qRound(corner.y() * scale) + static_cast<std::int32_t>(extents[2]);
+    // Qt keeps each screen's corner in the X server's pixels and scales only the offset from it.
+    const QScreen *screen = QGuiApplication::screenAt(corner);
+    if (!screen)
+        screen = window.screen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const std::int32_t x = origin.x() + qRound((corner.x() - origin.x()) * scale)
+        + static_cast<std::int32_t>(extents[0]);
+    const std::int32_t y = origin.y() + qRound((corner.y() - origin.y()) * scale)
+        + static_cast<std::int32_t>(extents[2]);
+    // A half pixel rounded down, as Qt maps a new window (595 at 1.5: 892); every other size as
+    // Qt rounds it, which maps back to the same logical size.
+    const auto pixels = [scale](int logical) {
+        return static_cast<std::uint32_t>(std::max(1, qCeil(logical * scale - 0.5)));
+    };
     announceStaticGravity(xcb, id);
-    const std::uint32_t values[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
-    xcb_configure_window(xcb, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
+                                    pixels(clientSize.width()), pixels(clientSize.height())};
+    xcb_configure_window(xcb, id,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                             | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
     xcb_flush(xcb);
 }
 

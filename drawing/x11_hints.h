@@ -2,6 +2,7 @@
 
 class QColor;
 class QPoint;
+class QSize;
 class QWidget;
 
 // What the drawing window tells an X11 window manager and the X server beyond what Qt tells them.
@@ -28,8 +29,11 @@ void setExposedAreaColour(QWidget &window, const QColor &colour);
 // logical pixels, rounded, and the frame lands a pixel beside the corner the program asked for.
 // This asks the X server for the client area where the frame's corner, in the X server's pixels
 // as Qt places a new window, plus the frame the window manager announces (_NET_FRAME_EXTENTS)
-// puts it, with WM_NORMAL_HINTS saying so (Static gravity). Nothing at scale 1, where Qt is
-// exact, or for a hidden window.
-void placeFrameExactly(QWidget &window, QPoint corner);
+// puts it, with WM_NORMAL_HINTS saying so (Static gravity). The client size goes with it in the
+// X server's pixels by the rule of a new window's mapping, a half pixel rounded down (595 at
+// 1.5: 892): Qt's request for a shown window rounds it up, and a window manager that grants
+// sizes as asked (xfwm4) gave 893 after one plot and 892 after the next. Nothing at scale 1,
+// where Qt is exact, or for a hidden window.
+void placeFrameExactly(QWidget &window, QPoint corner, QSize clientSize);
 
 } // namespace kurvalon::x11

@@ -1,11 +1,13 @@
 #include "placement/frame_place.h"
 
+#include "placement/monitors.h"
 #include "placement/screen_fit.h"
 #include "placement/window_manager_answer.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -47,6 +49,18 @@ FramePlace::FramePlace(QWidget &window)
 }
 
 FramePlace::~FramePlace() = default;
+
+void FramePlace::opensBeside(const QWidget &followed)
+{
+    leader = &followed;
+}
+
+QPoint FramePlace::opening(QPoint at) const
+{
+    QScreen *target = leader ? kurvalon::placement::screenHolding(*leader)
+                             : (corner ? nullptr : QGuiApplication::primaryScreen());
+    return target ? kurvalon::placement::carriedTo(at, *target) : at;
+}
 
 void FramePlace::place(QPoint place, QSize clientSize)
 {
@@ -164,11 +178,11 @@ bool FramePlace::eventFilter(QObject *watched, QEvent *event)
             window.setWindowState(state);
             return false;
         }
-        const QPoint from = corner.value_or(window.pos());
+        const QPoint from = opening(corner.value_or(window.pos()));
         const QRect fit = fittedForShowing(from, window.size());
         // A window shown for the first time at its designed place that fits keeps Qt's own
         // request, which names the frame's corner already.
-        if (corner || fit != QRect(from, window.size()))
+        if (corner || from != window.pos() || fit != QRect(from, window.size()))
             placeHidden(fit.topLeft(), fit.size());
     }
     return false;

@@ -25,6 +25,11 @@ class QWidget;
 // area, keeping its size, and shrinks only where it is larger than the area. Where the frame that
 // the window manager draws is not known yet (the program's first window) and the window comes
 // near the area's edge, the window manager is asked for it before the window is mapped.
+//
+// With several monitors a window opens where the user works: a window that follows another (the
+// main window) opens on the monitor that holds the larger part of that one, at the same place
+// from its top-left corner as its own place lies from its monitor's; any other window opens on
+// the primary monitor the first time.
 class WindowManagerAnswer;
 
 class FramePlace : public QObject
@@ -33,6 +38,12 @@ public:
     // Watches window, which owns it.
     explicit FramePlace(QWidget &window);
     ~FramePlace() override;
+
+    // From here on the window opens on the monitor of leader, which outlives it.
+    void opensBeside(const QWidget &leader);
+    // Where a window about to open at this frame corner opens: on the leader's monitor, or for the
+    // first showing of a window without one, on the primary monitor.
+    QPoint opening(QPoint corner) const;
 
     // Moves the frame's top-left corner to this screen point and gives the client area this size,
     // whether the window is shown or hidden; a shown window asks the window system once.
@@ -70,6 +81,7 @@ private:
     void placeHidden(QPoint corner, QSize clientSize);
 
     QWidget &window;
+    const QWidget *leader = nullptr;
     // The frame's corner and the window state to show the window with, once it was hidden.
     std::optional<QPoint> corner;
     Qt::WindowStates state = Qt::WindowNoState;

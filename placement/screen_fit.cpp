@@ -1,11 +1,14 @@
 #include "placement/screen_fit.h"
 
+#include "placement/work_area.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kurvalon::placement {
 
@@ -44,6 +47,8 @@ QRect availableArea(const QWidget &window, QPoint point)
         screen = window.screen();
     if (!screen)
         return {};
+    if (const std::optional<QRect> monitor = monitorWorkArea(*screen))
+        return *monitor;
     QRect area = screen->availableGeometry();
     const qreal ratio = screen->devicePixelRatio();
     // The last logical column and row may end half a device pixel beyond the screen.

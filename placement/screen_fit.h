@@ -15,8 +15,10 @@ QRect fitInto(QRect frame, QRect area);
 
 // The part of the screen that windows may cover (the work area, without panels and docks) of the
 // screen that holds point, or of the window's screen where no screen holds it, in logical
-// pixels. At a fractional device pixel ratio Qt rounds the area to logical pixels, up as well as
-// down; this keeps to those that lie inside the device pixels. Empty where there is no screen.
+// pixels; on one monitor of several on X11, worked out from the docks' reserved edges
+// (placement/work_area.h). At a fractional device pixel ratio Qt rounds the area to logical pixels,
+// up as well as down; this keeps to those that lie inside the device pixels. Empty where there is
+// no screen.
 QRect availableArea(const QWidget &window, QPoint point);
 
 } // namespace kurvalon::placement

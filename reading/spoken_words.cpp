@@ -143,8 +143,7 @@ std::string horizontalAt(const std::string &y)
 std::string spokenPoint(const std::string &kinds, const std::string &x, const std::string &y,
                         CurvePicture::Side side)
 {
-    return kinds + " bei x = " + x + ", "
-        + (side == CurvePicture::Side::on ? "y = " + y : spokenSide(side));
+    return kinds + " bei x = " + x + ", " + columnValue(y, side);
 }
 
 std::string groupName(const PointGroup &group)

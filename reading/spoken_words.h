@@ -30,6 +30,8 @@ constexpr const char *noCurve = "Keine Kurve gezeichnet";
 constexpr const char *notInPicture = "nicht im Bild";
 // The reading point's name while no reading is under way.
 constexpr const char *readingPoint = "Lesepunkt";
+// The drawing window's picture, as the object that lies under the pointer.
+constexpr const char *picture = "Bild";
 
 // The same at length, said once, with the first reading; the sound's keys and cues follow it
 // (reading/sound_words.h).
@@ -75,10 +77,11 @@ std::string notVisible(CurvePicture::Side side);
 // "waagerecht bei y = 2": a constant off the axis.
 std::string horizontalAt(const std::string &y);
 
-// A point as it is heard: its kind (or kinds), its x and, on the picture, its y; off it, where
-// it lies instead of the y, which may have fifteen digits that the picture cannot show.
-//   ("Tiefpunkt", "0", "-1", on)    -> "Tiefpunkt bei x = 0, y = -1"
-//   ("Hochpunkt", "1", "5", above)  -> "Hochpunkt bei x = 1, oberhalb des Bildes"
+// A point as it is heard: its kind (or kinds), its x and its value as a column says it, so that
+// a point off the picture sounds like the columns beside it (columnValue):
+//   ("Tiefpunkt", "0", "-1", on)         -> "Tiefpunkt bei x = 0, y = -1"
+//   ("Hochpunkt", "1", "5", above)       -> "Hochpunkt bei x = 1, y = 5, oberhalb des Bildes"
+//   ("Hochpunkt", "1", "5000000", above) -> "Hochpunkt bei x = 1, weit oberhalb des Bildes"
 std::string spokenPoint(const std::string &kinds, const std::string &x, const std::string &y,
                         CurvePicture::Side side);
 

@@ -1,5 +1,5 @@
 # Sourced by every script that needs a display server or what a desktop session runs beside one:
-# a private X server (Xvfb), a window manager on it, weston's headless compositor, a session bus
+# a private X server (Xvfb), a window manager on it, weston's and sway's headless compositors, a session bus
 # and an AT-SPI bus, a private sound server. Each runs under a private name (a display number
 # the X server picks, a socket in a folder of this script's own), never the user's.
 #
@@ -146,11 +146,22 @@ start_xvfb() {
     fi
 }
 
+# The settings daemon that xfwm4's bus started for it, found by its configuration folder, and
+# stopped: it outlives the bus.
+_stop_settings_daemon() {
+    local pid
+    for pid in $(pgrep -x xfconfd || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "XDG_CONFIG_HOME=$1" &&
+            stop_process "$pid"
+    done
+    return 0
+}
+
 _managed() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# start_window_manager [openbox|metacity|NAME COMMAND...]: the window manager on $DISPLAY
+# start_window_manager [openbox|metacity|xfwm4|NAME COMMAND...]: the window manager on $DISPLAY
 # (openbox by default, or a test's own given by its command); sets wm_pid and wm_name, and
 # returns once it manages the screen (it announces itself on the root window). metacity, GNOME's,
 # follows ICCCM strictly (a window's gravity, its size against the screen); it runs as GNOME
@@ -162,9 +173,18 @@ start_window_manager() {
     case $wm_name in
     openbox) openbox --sm-disable >"$log" 2>&1 & ;;
     metacity) GSETTINGS_BACKEND=memory metacity --sm-disable >"$log" 2>&1 & ;;
+    # Xfce's, with its settings daemon (xfconfd, which it needs) on a session bus of its own and
+    # a configuration folder of its own: its defaults, nothing of the user's read or written. The
+    # X server's end ends it too.
+    xfwm4)
+        mkdir -p "$display_work/xfwm4-config"
+        at_exit _stop_settings_daemon "$display_work/xfwm4-config"
+        XDG_CONFIG_HOME="$display_work/xfwm4-config" \
+            dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 &
+        ;;
     *)
         [ $# -ge 2 ] || {
-            echo "unknown window manager: $wm_name (openbox, metacity, or a name and a command)" >&2
+            echo "unknown window manager: $wm_name (openbox, metacity, xfwm4, or a name and a command)" >&2
             return 1
         }
         "${@:2}" >"$log" 2>&1 &
@@ -192,6 +212,33 @@ start_weston() {
     weston_pid=$!
     track "$weston_pid"
     _answers weston "$display_work/weston.log" 10 "$weston_pid" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+}
+
+sway_pid=""
+# start_sway SCALE WIDTHxHEIGHT: sway, a tiling compositor, headless (pixman renderer), with one
+# output of that size in pixels at SCALE, borders off, as the unprivileged user nobody (sway
+# refuses to run as root), in a folder of its own that the user may enter; exports
+# WAYLAND_DISPLAY as the socket's full path. Sets sway_pid.
+start_sway() {
+    local files
+    _private_session
+    files=$(mktemp -d)
+    at_exit rm -rf "$files"
+    chmod 711 "$files"
+    mkdir -m 700 "$files/runtime"
+    chown nobody "$files/runtime"
+    printf 'output * resolution %s scale %s\ndefault_border none\n' "$2" "$1" >"$files/config"
+    chmod 644 "$files/config"
+    env -i PATH=/usr/bin:/bin HOME="$files/runtime" XDG_RUNTIME_DIR="$files/runtime" \
+        WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        setpriv --reuid=nobody --regid=nogroup --clear-groups sway -c "$files/config" \
+        >"$display_work/sway.log" 2>&1 &
+    sway_pid=$!
+    track "$sway_pid"
+    _answers sway "$display_work/sway.log" 10 "$sway_pid" \
+        bash -c "compgen -G '$files/runtime/wayland-[0-9]' >/dev/null" || return 1
+    WAYLAND_DISPLAY=$(compgen -G "$files/runtime/wayland-[0-9]" | head -n1)
+    export WAYLAND_DISPLAY
 }
 
 _atspi_bus_answers() {

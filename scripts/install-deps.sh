@@ -35,6 +35,11 @@ packages=(
     # gravity strictly and keeps windows on the screen); a Wayland compositor and Qt's Wayland
     # platform for the native Wayland run
     openbox metacity weston qt6-wayland
+    # xrandr, which makes one Xvfb screen two monitors for the two-monitor tests; Xfce's window
+    # manager, which grants sizes exactly as asked, for the frames at a fractional scale
+    x11-xserver-utils xfwm4
+    # a tiling Wayland compositor, which gives the drawing window its tile after the command
+    sway
     # the Wayland client library, through which start-up asks the compositor for its outputs'
     # scales
     libwayland-dev

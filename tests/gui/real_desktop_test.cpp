@@ -139,16 +139,31 @@ TEST_F(RealDesktop, EveryPlotPutsTheFrameAtTheSamePlace)
     };
     edit(7)->setText(QStringLiteral("10"));
     std::string places;
+    // The client size in the X server's pixels that the normal preset gave first: every later
+    // one gives the same (595 x 364 at 1.5 is 892.5 x 546 pixels, which must not round one way
+    // at one plot and the other at the next).
+    std::optional<QSize> normalClient;
+    const auto sameNormalClient = [&](const char *after) {
+        const std::optional<QSize> client = window_system::clientSize(form2());
+        ASSERT_TRUE(client);
+        if (!normalClient)
+            normalClient = client;
+        EXPECT_EQ(*client, *normalClient) << after;
+        places += "client " + std::to_string(client->width()) + " x "
+            + std::to_string(client->height()) + " ";
+    };
     for (const char *button : {"Button1", "Button4", "Button12", "Button10", "Button11"}) {
         SCOPED_TRACE(button);
         click(button);
-        const QPoint expected = atScale(
-            QLatin1String(button) == QLatin1String("Button12") ? QPoint(0, 0) : QPoint(193, 349));
+        const bool full = QLatin1String(button) == QLatin1String("Button12");
+        const QPoint expected = atScale(full ? QPoint(0, 0) : QPoint(193, 349));
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return window_system::framePosition(form2()) == expected; }));
         const QPoint at = window_system::framePosition(form2()).value_or(QPoint(-1, -1));
         places += "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") ";
         EXPECT_EQ(at, expected);
+        if (!full)
+            sameNormalClient(button);
     }
     EXPECT_EQ(window_system::framePosition(form1()), atScale(QPoint(224, 92)));
     std::cout << "drawing window frame at scale " << scale << " over five plots: " << places
@@ -169,6 +184,15 @@ TEST_F(RealDesktop, EveryPlotPutsTheFrameAtTheSamePlace)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window_system::framePosition(form2()) == atScale(QPoint(193, 349)); }));
     EXPECT_EQ(window_system::framePosition(form2()), atScale(QPoint(193, 349)));
+    sameNormalClient("shown again");
+    // Closed from its frame and shown again by the next plot.
+    form2().close();
+    window_system::waitForWithdrawals();
+    click("Button4");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window_system::framePosition(form2()) == atScale(QPoint(193, 349)); }));
+    sameNormalClient("after a close");
+    std::cout << "drawing window at scale " << scale << ", again: " << places << "\n";
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 # - every window inside the screen and every button clickable on 1366 x 768 at the scales 1,
 #   1.25, 1.5 and 2 and with large text (Xft.dpi 120), and on 1920 x 1080 at 1.5 and 2, under
 #   openbox and metacity (WindowFit);
-# - the same frame at every plot and showing at scale 1.5, under both (RealDesktop.EveryPlot...);
+# - the same frame and client size at every plot and showing at scale 1.5, under both and under
+#   xfwm4, which grants sizes as asked (RealDesktop.EveryPlot...);
 # - the plot drawn for the client area a window manager gives: smaller than asked for (a test
 #   window manager), or late, openbox and metacity stopped right after the click
-#   (WindowManagerAnswers); restoring the program and F6 under metacity.
+#   (WindowManagerAnswers); restoring the program and F6 under metacity;
+# - two monitors with docks on single monitors, the main window moved by the user to the second
+#   one: the other windows open on its monitor, inside that monitor's work area (TwoMonitors).
 # Usage: tests/gui/run_fit_checks.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -43,6 +46,35 @@ check() {
     clean_up_to "$depth"
 }
 
+# two_monitors WINDOW_MANAGER: a screen of two monitors side by side (RandR 1.5 monitors on one
+# Xvfb screen, as a laptop with a second monitor has them), a dock reserving the left edge of the
+# left one and another the bottom of the right one, under the window manager (TwoMonitors).
+two_monitors() {
+    local wm=$1 depth docks
+    depth=$(cleanup_depth)
+    start_xvfb 3286x1080
+    xrandr --setmonitor L 1366/361x768/203+0+0 screen >/dev/null
+    xrandr --setmonitor R 1920/508x1080/286+1366+0 none >/dev/null
+    start_window_manager "$wm"
+    docks="$display_work/x$_servers"
+    "$build/tests/strut_dock" left 0 0 48 768 >"$docks/left-dock" &
+    track $!
+    "$build/tests/strut_dock" bottom 1366 1040 1920 40 >"$docks/bottom-dock" &
+    track $!
+    wait_until 5 "" test -s "$docks/left-dock" && wait_until 5 "" test -s "$docks/bottom-dock" \
+        || { echo "the docks were not managed" >&2; exit 1; }
+    echo "-- two monitors, 1366 x 768 and 1920 x 1080, with docks, $wm"
+    local output status=0
+    output=$(KURVALON_TEST_WORK_AREAS="48,0,1318,768;1366,0,1920,1040" \
+        "$tests" --gtest_filter='TwoMonitors.*' 2>&1) || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "$output"
+        exit 1
+    fi
+    echo "$output" | grep -E '^(monitor|\[  (PASSED|SKIPPED) )' || true
+    clean_up_to "$depth"
+}
+
 fit='WindowFit.*'
 for wm in openbox metacity; do
     for scale in 1 1.25 1.5 2; do
@@ -55,7 +87,11 @@ for wm in openbox metacity; do
 done
 check "frames at scale 1.5, openbox" 2560x1600 "" 1.5 openbox 'RealDesktop.EveryPlot*'
 check "frames at scale 1.5, metacity" 2560x1600 "" 1.5 metacity 'RealDesktop.EveryPlot*'
+check "frames at scale 1.5, xfwm4" 2560x1600 "" 1.5 xfwm4 'RealDesktop.EveryPlot*'
 check "a window manager that gives less" 1280x1024 "" 1 resizing 'WindowManagerAnswers.Full*'
 check "openbox stopped after the click" 1280x1024 "" 1 openbox 'WindowManagerAnswers.*'
 check "metacity stopped after the click, restoring, F6" 1280x1024 "" 1 metacity \
     'WindowManagerAnswers.*:WindowReach.Restoring*:WindowSwitchKey.*'
+for wm in openbox metacity; do
+    two_monitors "$wm"
+done

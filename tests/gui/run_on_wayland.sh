@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Natively on Wayland, under weston's headless compositor of its own (no X server in reach):
 # the program starts on Wayland by its own choice, and the CTest tests labelled wayland (the
-# session of every command) pass. Then the choice beside an X server (Xvfb): at scale 1 the
+# session of every command) pass; FullScreen on small outputs at scales 2 and 1, and in sway's
+# tile. Then the choice beside an X server (Xvfb): at scale 1 the
 # program goes to X11, on an output scaled by 2 to Wayland (app/platform_choice.h).
 # Usage: tests/gui/run_on_wayland.sh BUILD_DIR
 set -euo pipefail
@@ -49,6 +50,29 @@ stop_tracked "$program_pid"
 echo "the program started natively on Wayland and mapped its main window"
 
 ctest --test-dir "$build" --output-on-failure -L wayland --timeout 120
+
+# FullScreen on outputs smaller than its 1024 x 768 logical pixels, at scale 2 (683 x 384
+# logical) and 1 (1024 x 600): no more asked for than fits, drawn for the size given.
+for output in "2 683x384" "1 1024x600"; do
+    start_weston ${output% *} ${output#* }
+    fit=$(QT_QPA_PLATFORM=wayland "$build/tests/gui_tests" --gtest_filter='WaylandFit.*' 2>&1) \
+        || { echo "$fit"; exit 1; }
+    echo "$fit" | grep -E '^output '
+done
+# A tiling compositor gives the window its tile, after the command: the picture drawn again for
+# it. sway refuses to run as root; it runs as the unprivileged user nobody.
+if command -v sway >/dev/null; then
+    stop_tracked "$weston_pid"
+    weston_pid=""
+    start_sway 2 2732x1536
+    fit=$(KURVALON_TEST_TILING=1 QT_QPA_PLATFORM=wayland "$build/tests/gui_tests" \
+        --gtest_filter='WaylandFit.*' 2>&1) || { echo "$fit"; exit 1; }
+    echo "$fit" | grep -E '^output ' | sed 's/^/sway: /'
+    stop_tracked "$sway_pid"
+    export WAYLAND_DISPLAY=kurvalon-test
+else
+    echo "sway is not installed: the tiling compositor's check skipped"
+fi
 
 # Beside an X server, as on a Wayland desktop with Xwayland: the window goes to the X server at
 # scale 1, to the compositor on an output scaled by 2. Either way it must map its main window

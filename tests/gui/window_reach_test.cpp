@@ -231,6 +231,47 @@ TEST_F(WindowReach, RestoringTheProgramBringsTheMainWindowInFrontWithItsFocus)
     }
 }
 
+// The user minimizes and restores the program twice in a row from the task list, each restore
+// followed at once by the next minimize (as "xdotool windowminimize --sync; xdotool
+// windowactivate" twice): the drawing window comes back with the main window every time, and
+// the next plot shows it in front. Under metacity the program's own late requests of one round
+// had crossed the user's next one, in 4 trials of 12.
+TEST_F(WindowReach, MinimizingAndRestoringTwiceInARowBringsTheDrawingWindowBackEveryTime)
+{
+    const auto restored = [this](int trial, const char *after) {
+        const bool back = QTest::qWaitFor([this] {
+            return window_system::isViewable(form1()) == true
+                && window_system::isViewable(form2()) == true;
+        });
+        if (!back)
+            ADD_FAILURE() << "trial " << trial << ", " << after << ": main window viewable "
+                          << window_system::isViewable(form1()).value_or(false) << " (state "
+                          << form1().windowState().toInt() << "), drawing window viewable "
+                          << window_system::isViewable(form2()).value_or(false) << " (state "
+                          << form2().windowState().toInt() << ")";
+        return back;
+    };
+    for (int trial = 1; trial <= 50; ++trial) {
+        click(trial % 2 ? "Button1" : "Button4");
+        ASSERT_TRUE(waitUntilActive(form2())) << "trial " << trial;
+        for (int round = 0; round < 2; ++round) {
+            window_system::minimizeAsATaskListDoes(form1());
+            ASSERT_TRUE(shownOnScreen(form1(), false))
+                << "trial " << trial << ": the main window was not minimized";
+            window_system::activateAsATaskListDoes(form1());
+        }
+        ASSERT_TRUE(restored(trial, "restored"));
+        // The next plot goes to a window the user sees, in front.
+        click("Button10");
+        ASSERT_TRUE(waitUntilActive(form2()))
+            << "trial " << trial << ", active: "
+            << (QApplication::activeWindow()
+                    ? QApplication::activeWindow()->windowTitle().toStdString()
+                    : std::string("none"));
+        ASSERT_TRUE(restored(trial, "the next plot"));
+    }
+}
+
 TEST_F(WindowReach, MinimizingTheDrawingWindowAlonePutsOnlyItAwayUntilTheNextPlot)
 {
     for (const char *next : {"Button4", "Button12"}) {

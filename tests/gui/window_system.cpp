@@ -306,6 +306,12 @@ void maximizeAsTheFrameDoes(const QWidget &window)
         x11::maximizeAsTheFrameDoes(dpy, windowOf(window));
 }
 
+void moveAsTheUserDoes(const QWidget &window, QPoint frameCorner)
+{
+    if (Display *dpy = displayFor(window))
+        x11::moveAsAPagerDoes(dpy, windowOf(window), toX11(frameCorner));
+}
+
 ActivationRequests::ActivationRequests()
 {
     if (isX11())

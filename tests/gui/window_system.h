@@ -93,6 +93,9 @@ int userTimeStandIns();
 void activateAsATaskListDoes(const QWidget &window);
 void minimizeAsATaskListDoes(const QWidget &window);
 void maximizeAsTheFrameDoes(const QWidget &window);
+// The user moves the window's frame to this corner (the X server's pixels), the window manager
+// doing it as for a drag of the title bar or a pager.
+void moveAsTheUserDoes(const QWidget &window, QPoint frameCorner);
 
 // The activation requests that the program itself sends to the window manager (_NET_ACTIVE_WINDOW
 // from an application, source 1): what a test of the program's activation checks, rather than

@@ -46,6 +46,15 @@ void maximizeAsTheFrameDoes(Display *dpy, Window window)
          static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False)), 2});
 }
 
+void moveAsAPagerDoes(Display *dpy, Window window, Point frameCorner)
+{
+    constexpr long northWest = 1;
+    constexpr long xAndY = (1 << 8) | (1 << 9);
+    constexpr long fromAPager = 2 << 12;
+    sendToWindowManager(dpy, window, "_NET_MOVERESIZE_WINDOW",
+                        {northWest | xAndY | fromAPager, frameCorner.x, frameCorner.y, 0, 0});
+}
+
 void closeAsTheWindowManagerDoes(Display *dpy, Window window)
 {
     XEvent event {};

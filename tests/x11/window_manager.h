@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/x11/geometry.h"
+
 #include <X11/Xlib.h>
 
 #include <initializer_list>
@@ -20,6 +22,9 @@ void sendToWindowManager(Display *dpy, Window window, const char *type,
 void activateAsATaskListDoes(Display *dpy, Window window);
 void minimizeAsATaskListDoes(Display *dpy, Window window);
 void maximizeAsTheFrameDoes(Display *dpy, Window window);
+// A move of the window's frame to this corner, as a pager or a user's drag hands it to the window
+// manager (_NET_MOVERESIZE_WINDOW, NorthWest gravity, source 2): the window manager moves it.
+void moveAsAPagerDoes(Display *dpy, Window window, Point frameCorner);
 
 // The close request that a window manager sends for the close box or Alt+F4: a WM_PROTOCOLS
 // client message carrying WM_DELETE_WINDOW. The program acts as if its close box were clicked.
