@@ -2,9 +2,11 @@
 
 #include "about/about_window.h"
 #include "app/designed_font.h"
+#include "app/field_focus_speech.h"
 #include "app/help_conventions.h"
 #include "app/icon_pixels.h"
 #include "app/main_window.h"
+#include "app/modal_accessible.h"
 #include "drawing/drawing_window.h"
 
 #include <QAccessible>
@@ -98,6 +100,8 @@ void setUpApplication(QApplication &application)
     substituteDesignedFamily();
     // Qt asks the factories when an interface is first wanted; installing twice adds nothing.
     QAccessible::installFactory(accessibleWindow);
+    installModalAccessibility(application);
+    installFieldFocusSpeech(application);
     // Tooltips from the accessible descriptions, and Shift+F10 for the context menu.
     HelpConventions::install(application);
     application.setQuitOnLastWindowClosed(false);

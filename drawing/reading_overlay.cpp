@@ -117,19 +117,34 @@ std::optional<ReadingOverlay::Layout> ReadingOverlay::layout() const
     return parts;
 }
 
+namespace {
+
+// The logical pixels that hold any of those device pixels.
+QRect logicalPixels(const QRect &device, qreal ratio)
+{
+    const QPoint topLeft(static_cast<int>(std::floor(device.left() / ratio)),
+                         static_cast<int>(std::floor(device.top() / ratio)));
+    const QPoint bottomRight(static_cast<int>(std::ceil((device.right() + 1) / ratio)) - 1,
+                             static_cast<int>(std::ceil((device.bottom() + 1) / ratio)) - 1);
+    return QRect(topLeft, bottomRight);
+}
+
+} // namespace
+
 QRect ReadingOverlay::area() const
 {
     const std::optional<Layout> parts = layout();
     if (!parts)
         return {};
-    // The logical pixels that hold any of the device pixels.
-    const QRect device = parts->mark | parts->box;
-    const qreal ratio = parts->ratio;
-    const QPoint topLeft(static_cast<int>(std::floor(device.left() / ratio)),
-                         static_cast<int>(std::floor(device.top() / ratio)));
-    const QPoint bottomRight(static_cast<int>(std::ceil((device.right() + 1) / ratio)) - 1,
-                             static_cast<int>(std::ceil((device.bottom() + 1) / ratio)) - 1);
-    return QRect(topLeft, bottomRight) & window.rect();
+    return logicalPixels(parts->mark | parts->box, parts->ratio) & window.rect();
+}
+
+QRect ReadingOverlay::markArea() const
+{
+    const std::optional<Layout> parts = layout();
+    if (!parts)
+        return {};
+    return logicalPixels(parts->mark, parts->ratio) & window.rect();
 }
 
 void ReadingOverlay::paintRing(QPainter &painter, const Layout &parts, QRgb ring, QRgb rim) const

@@ -43,8 +43,10 @@ public:
     void show(std::optional<kurvalon::CurveReading::Marker> marker);
     // Over what the painter has painted of the picture, where the window is active.
     void paint(QPainter &painter) const;
-    // The window's logical pixels that the overlay covers; empty while it is not shown.
+    // The window's logical pixels that the overlay covers; empty without a reading.
     QRect area() const;
+    // Those of the ring or the triangle alone, with its rim; empty without a reading.
+    QRect markArea() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

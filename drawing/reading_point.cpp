@@ -1,6 +1,7 @@
 #include "drawing/reading_point.h"
 
 #include "drawing/reading_overlay.h"
+#include "reading/sound_words.h"
 #include "reading/spoken_words.h"
 
 #include <QKeyEvent>
@@ -40,7 +41,8 @@ std::optional<kurvalon::ReadingStep> stepOf(const QKeyEvent &key)
 }
 
 const QString idleName = QString::fromUtf8(kurvalon::words::readingPoint);
-const QString keysHelp = QString::fromUtf8(kurvalon::words::keysHelp);
+const QString keysHelp
+    = QString::fromStdString(kurvalon::sound_words::helpWithSound(kurvalon::words::keysHelp));
 
 } // namespace
 
@@ -48,8 +50,12 @@ ReadingPoint::ReadingPoint(QWidget &window, ReadingOverlay &overlay)
     : QObject(&window)
     , window(window)
     , overlay(overlay)
+    , picture(new QWidget(&window))
     , points {new QWidget(&window), new QWidget(&window)}
 {
+    picture->setAccessibleName(QString::fromUtf8(kurvalon::words::picture));
+    picture->setFocusPolicy(Qt::NoFocus);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget *point : points) {
         point->setAccessibleName(idleName);
         // Focusable for screen readers, but neither by Tab nor when the window is activated (Qt
@@ -72,7 +78,8 @@ void ReadingPoint::restart(kurvalon::CurveReading next)
         if (point->accessibleName() != idleName)
             point->setAccessibleName(idleName);
     }
-    if (points[0]->accessibleDescription() != keysHelp)
+    // The keys at length once a session: the window's description names them for every picture.
+    if (!keysHelpSaid && points[0]->accessibleDescription() != keysHelp)
         points[0]->setAccessibleDescription(keysHelp);
     emit restarted();
 }
@@ -118,18 +125,25 @@ void ReadingPoint::placePoints()
     // Screen readers take two objects of one role, name and place for one (Orca 43 then says
     // nothing): the second lies one pixel short of the first, so that a reading said again, at an
     // edge, is heard again.
+    picture->setGeometry(window.rect());
     points[0]->setGeometry(window.rect());
     points[1]->setGeometry(window.rect().adjusted(0, 0, -1, -1));
 }
 
 void ReadingPoint::announce(const QString &text)
 {
-    // The first key of a reading gives the first point the focus, with the keys' help; then the
-    // two take turns, and the help is said once.
+    // The first key of a reading gives the first point the focus, with the keys' help at the
+    // first reading of the session; then the two take turns, and the help is said once.
     QWidget *const next = points[0]->hasFocus() ? points[1] : points[0];
     if (next == points[1] && !points[0]->accessibleDescription().isEmpty())
         points[0]->setAccessibleDescription(QString());
+    if (next == points[0] && !points[0]->accessibleDescription().isEmpty())
+        keysHelpSaid = true;
+    overlay.show(reading.marker());
+    // A magnifier follows the focus by its extents: the point's are the ring's, or the
+    // triangle's, the second point's one pixel short of them (see placePoints).
+    if (const QRect mark = overlay.markArea(); !mark.isEmpty())
+        next->setGeometry(next == points[0] ? mark : mark.adjusted(0, 0, -1, -1));
     next->setAccessibleName(text);
     next->setFocus(Qt::OtherFocusReason);
-    overlay.show(reading.marker());
 }

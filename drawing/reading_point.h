@@ -22,11 +22,17 @@ class ReadingOverlay;
 // reader speaks is the name of an object that takes the focus. So the reading point is two
 // accessible children that take turns: each key writes its reading into the name of the one
 // without the focus and gives it the focus (a name change, then a focus event of that child).
-// The first one also says, at the first key of a reading, which keys there are.
+// The first one also says, at the first key of the session's first reading, which keys there
+// are; later readings leave it to the window's description, which names them.
 //
-// Both are transparent children over the client area: they paint nothing and let the mouse
-// through, so the picture and the context menu stay the window's, and the window's clicks come
-// to the reading point through it. The window's own
+// Both are transparent children: they paint nothing and let the mouse through, so the picture
+// and the context menu stay the window's, and the window's clicks come to the reading point
+// through it. Idle they lie over the client area; the one that takes the focus with a reading
+// lies on the ring's box (or the triangle's), so that a magnifier, which follows the focus by
+// its extents, shows the point read. Before them lies the picture "Bild", a child over the whole
+// client area that never takes the focus: a screen reader asks what lies under the pointer at
+// a click, takes the first child there, and would take a focused point found there for the
+// clicked object and then not say the reading the click gave it (Orca 43 does so). The window's own
 // keys (Ctrl+C, the menu key) keep working while one has the focus, and neither is reached by
 // Tab or given the focus when the window is activated. The picture changing (a plot, "Clear", a
 // geometry change) ends the reading: the focus goes back to the window, and the next key starts
@@ -61,6 +67,8 @@ private:
 
     QWidget &window;
     ReadingOverlay &overlay;
+    QWidget *picture;
     std::array<QWidget *, 2> points;
     kurvalon::CurveReading reading;
+    bool keysHelpSaid = false;
 };

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "reading/curve_sound.h"
+
 #include <QElapsedTimer>
 #include <QLibrary>
 #include <QObject>
 #include <QTimer>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -15,19 +20,27 @@ namespace kurvalon {
 class SoundOutput;
 }
 
-// The reading point for the ear (reading/curve_sound.h): H in the drawing window plays the
-// reading's curve from the left edge to the right in 3 s, and each step of the reading point its
-// column's tone for 80 ms. Escape or any other key stops the sound at once, and so do a new
-// picture (a plot, "Clear", a change of the client size) and hiding the window. While the curve
-// plays, the reading point moves with what is heard; where the sound stops (at the right edge,
-// or where Escape stopped it) its reading is announced, with the curve's name.
+// The reading point for the ear (reading/curve_sound.h). Its keys in the drawing window, plain
+// letters and digits of the main keyboard, none of a screen reader's (Orca takes Insert and the
+// keypad):
+//   H        the reading's curve from the left edge to the right,
+//   R, L     from the reading point on to the right edge, or back to the left edge,
+//   A        all curves one after another in drawing order, each named before it,
+//   P        pause, and go on from where the point is,
+//   1 .. 9   the sweep's length in seconds (3 at the start), said,
+//   + and -  louder and softer in tenths (full at the start), said.
+// Length and volume are kept for the session. Each step of the reading point plays its column's
+// tone for 80 ms. Escape or any other key stops the sound at once, and so do a new picture (a
+// plot, "Clear", a change of the client size) and hiding the window. While a curve plays, the
+// reading point moves with what is heard; where the sound stops (at the edge, or where Escape or
+// P stopped it) its reading is announced, with the curve's name. A key held down plays once.
 //
 // The sound goes to the desktop's sound server through a module loaded at the first sound
 // (sound/sound_output.h): start-up maps none of the sound libraries. Nothing here waits for the
 // server: the module connects and plays in a thread of its own, and while the curve plays a timer
 // asks it how far the listener has heard. Where no sound server answers (none connects within
-// 2 s, or the module cannot be loaded), the first H announces "Kein Tonausgang", once; the keys
-// and their readings go on as without sound.
+// 2 s of a curve's key, whatever key comes between, or the module cannot be loaded), that is
+// announced: "Kein Tonausgang", once; the keys and their readings go on as without sound.
 class ReadingSound : public QObject
 {
 public:
@@ -40,12 +53,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void playCurve();
+    // What a curve key plays: the reading's curve (from a column, either way) or all curves.
+    struct Play
+    {
+        bool all = false;
+        std::size_t from = 0; // the first column of the first curve
+        bool leftward = false;
+        bool onFromThePoint = false; // all curves from the point's one on
+    };
+    bool soundKey(const QKeyEvent &key);
+    void play(Play what);
     void playStep();
-    // Stops whatever sound plays; whether that was the curve.
+    void pauseOrGoOn();
+    void chooseLength(int seconds);
+    void changeVolume(int by);
+    // Stops whatever sound plays; whether that was a curve.
     bool stop();
     void follow();
     void sayNoOutput();
+    kurvalon::SweepPlan plan(std::size_t from, bool leftward) const;
     kurvalon::SoundOutput *output();
 
     QWidget &window;
@@ -54,7 +80,25 @@ private:
     std::unique_ptr<kurvalon::SoundOutput> sound;
     bool moduleTried = false;
     QTimer following;
+    QTimer patience; // for the server to answer a curve's sound, whatever stops the sound
     QElapsedTimer asked; // since the curve was asked for
-    std::size_t columns = 0; // of the curve that plays, 0 while none does
     bool toldNoOutput = false;
+
+    int seconds = kurvalon::firstSweep;
+    int volume = kurvalon::volumeSteps; // tenths
+
+    // The curves that play, 0 while none does: one, or all in drawing order (curves[i] starts at
+    // frame starts[i], named once `named` passes it).
+    std::size_t columns = 0;
+    Play playing;
+    std::vector<std::size_t> curves;
+    std::vector<std::int64_t> starts;
+    std::vector<std::size_t> widths;
+    std::size_t named = 0;
+    // P stopped it, and P goes on the same way.
+    std::optional<Play> paused;
+
+    // A held key repeats; Qt's own flag misses the repeats on X11 (see soundKey).
+    std::optional<int> keyDown;
+    std::optional<std::pair<int, quint64>> keyUp; // which key was let go, when
 };

@@ -44,9 +44,9 @@ struct CurveDescription
 //   x^3 - 3x at 50 -> "f, schwarz: Nullstellen bei x = -1,73, x = 0 und x = 1,73; Hochpunkt bei
 //                     x = -1, y = 2 und Tiefpunkt bei x = 1, y = -2; Wendepunkt bei x = 0, y = 0"
 //   x^2 - 10 at 50 -> "f, schwarz: Nullstellen bei x = -3,16 und x = 3,16; Tiefpunkt bei x = 0,
-//                     unterhalb des Bildes"
+//                     y = -10, unterhalb des Bildes"
 //   x^2 - 10 at -50 -> "f, schwarz: Nullstellen bei x = 3,16 und x = -3,16; Tiefpunkt bei x = 0,
-//                     oberhalb des Bildes"
+//                     y = -10, oberhalb des Bildes"
 //                     "1 Einheit = 50 Pixel, um 180 Grad gedreht, sichtbar von x = 6,02 bis -5,86"
 //   x^3 - 0.0001x at 10 -> "...; Hochpunkt und Tiefpunkt bei x = 0, y = 0, zu dicht beieinander,
 //                     um sie zu unterscheiden; ..."

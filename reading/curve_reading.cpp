@@ -9,6 +9,26 @@
 
 namespace kurvalon {
 
+namespace {
+
+// The cues of a column's named points, by kind.
+std::uint8_t pointCues(const NamedColumn *named)
+{
+    if (!named)
+        return 0;
+    std::uint8_t cues = 0;
+    if (named->zeros)
+        cues |= zeroCue;
+    if (named->inflections)
+        cues |= inflectionCue;
+    if (named->extrema)
+        for (const PointKind kind : named->extrema->kindsSeen())
+            cues |= kind == PointKind::maximum ? highCue : lowCue;
+    return cues;
+}
+
+} // namespace
+
 CurveReading::Curve::Curve(const ReadableCurve &shown)
     : picture(shown.plot, shown.area)
 {
@@ -175,12 +195,25 @@ std::optional<CurveReading::Marker> CurveReading::marker() const
 
 SoundInput CurveReading::soundInput() const
 {
-    SoundInput input;
     if (curves.empty())
+        return {};
+    return soundInput(soundCurve());
+}
+
+std::size_t CurveReading::soundCurve() const
+{
+    return started ? at.curve : curves.size() - 1;
+}
+
+SoundInput CurveReading::soundInput(std::size_t index) const
+{
+    SoundInput input;
+    if (index >= curves.size())
         return input;
-    const Curve &curve = started ? current() : curves.back();
+    const Curve &curve = curves[index];
     const CurvePicture &picture = curve.picture;
     input.lastRow = picture.lastRow();
+    input.timbre = static_cast<Timbre>(derivativeOrder(picture.plot().kind));
     const auto faktor = static_cast<long double>(picture.faktor());
     for (std::int64_t column = 0; column <= picture.lastColumn(); ++column) {
         const CurvePicture::Sample sample = picture.sampleAt(column);
@@ -197,10 +230,26 @@ SoundInput CurveReading::soundInput() const
             break;
         }
         sound.negative = sample.scaled / faktor < 0;
-        sound.named = curve.named().at(column) != nullptr;
+        sound.points = pointCues(curve.named().at(column));
+        sound.axis = sample.x == 0;
         input.columns.push_back(sound);
     }
     return input;
+}
+
+void CurveReading::moveTo(std::size_t curve, std::int64_t column)
+{
+    if (curve >= curves.size())
+        return;
+    if (!started)
+        (void)start(curve, column);
+    at.curve = curve;
+    at.column = std::clamp<std::int64_t>(column, 0, current().lastColumn());
+}
+
+std::string CurveReading::curveName(std::size_t curve) const
+{
+    return curve < curves.size() ? curveHeading(curves[curve].picture.plot().kind) : std::string();
 }
 
 void CurveReading::moveTo(std::int64_t column)

@@ -48,7 +48,8 @@ enum class ReadingStep {
 // 10^d >= |faktor|, ties away from zero, -0 said 0). Every x keeps its d decimals ("1,50"), so
 // that each step is heard and one number style runs through the reading; values are "y". Where
 // the sample's row lies above row 0 or below the picture's last row, the column says so after
-// the value, or "weit oberhalb des Bildes" for a value of seven digits or more.
+// the value, or "weit oberhalb des Bildes" for a value of seven digits or more; a named point
+// off the picture is said the same way ("Hochpunkt bei x = 0,0, y = 500, oberhalb des Bildes").
 //
 // The named points are those of the picture's model (picture_points.h: zeros, high, low and
 // inflection points in the visible range, each at the column nearest it), said as the description
@@ -63,7 +64,7 @@ enum class ReadingStep {
 //   x^3 - 3x, its zero at -1.732 -> "x = -1,74: Nullstelle bei x = -1,73"
 //   f' of it       -> "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0,00, y = -3"
 //   x^2 - 10 at -50 -> "f, schwarz, um 180 Grad gedreht. x = 0,00: Tiefpunkt bei x = 0,00,
-//                      oberhalb des Bildes"
+//                      y = -10, oberhalb des Bildes"
 // Without a traced curve every step and click says "Keine Kurve gezeichnet".
 //
 // The first step after the curves were given only starts the reading: at the column nearest
@@ -104,6 +105,14 @@ public:
     // is below 0, and whether a named point lies in the column. Without a curve, or on a picture
     // without columns, there is no column. The reading stays where it is.
     SoundInput soundInput() const;
+    // For all the curves in turn: how many there are, the one soundInput() gives, each one's
+    // sound, its name as a change of curve says it ("f Strich, rot"), and a move of the reading
+    // to a column of one of them, as the sound passes it (nothing is said).
+    std::size_t curveCount() const { return curves.size(); }
+    std::size_t soundCurve() const;
+    SoundInput soundInput(std::size_t curve) const;
+    std::string curveName(std::size_t curve) const;
+    void moveTo(std::size_t curve, std::int64_t column);
     // Moves the reading to that column of the current curve (kept within its picture), as the
     // curve's sound passes it; nothing is said. Before the first step this starts the reading
     // there, on the latest curve.

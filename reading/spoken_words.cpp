@@ -1,6 +1,7 @@
 #include "reading/spoken_words.h"
 
 #include "numbers/number_format.h"
+#include "reading/sound_words.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,7 +41,9 @@ constexpr const char *keys[] = {
     "Pfeil links und rechts, Pos1 und Ende lesen die Kurve",
     "Strg mit Pfeil von Punkt zu Punkt",
     "Pfeil auf und ab von Kurve zu Kurve",
-    "H: die Kurve als Ton hören, Escape hält ihn an",
+    sound_words::keyLines[0],
+    sound_words::keyLines[1],
+    sound_words::keyLines[2],
 };
 constexpr const char *click = "ein Klick liest die Kurve an der Stelle";
 
@@ -140,8 +143,7 @@ std::string horizontalAt(const std::string &y)
 std::string spokenPoint(const std::string &kinds, const std::string &x, const std::string &y,
                         CurvePicture::Side side)
 {
-    return kinds + " bei x = " + x + ", "
-        + (side == CurvePicture::Side::on ? "y = " + y : spokenSide(side));
+    return kinds + " bei x = " + x + ", " + columnValue(y, side);
 }
 
 std::string groupName(const PointGroup &group)

@@ -30,21 +30,25 @@ constexpr const char *noCurve = "Keine Kurve gezeichnet";
 constexpr const char *notInPicture = "nicht im Bild";
 // The reading point's name while no reading is under way.
 constexpr const char *readingPoint = "Lesepunkt";
+// The drawing window's picture, as the object that lies under the pointer.
+constexpr const char *picture = "Bild";
 
-// The same at length, said once, with the first reading.
+// The same at length, said once, with the first reading; the sound's keys and cues follow it
+// (reading/sound_words.h).
 constexpr const char *keysHelp
     = "Pfeil links und rechts: eine Spalte, Pos1 und Ende: zum Bildrand, Strg mit Pfeil links und "
       "rechts: zum vorigen und nächsten benannten Punkt, Pfeil auf und ab: zur vorigen und "
-      "nächsten Kurve, H: die Kurve als Ton hören, Escape hält ihn an, ein Klick ins Bild: die "
-      "Kurve an dieser Stelle";
+      "nächsten Kurve, ein Klick ins Bild: die Kurve an dieser Stelle";
 
 } // namespace words
 
 // The drawing window's keys: one short sentence that ends its description, and the same in lines
 // for its tooltip.
 //   "Tasten: Pfeil links und rechts, Pos1 und Ende lesen die Kurve, Strg mit Pfeil von Punkt zu
-//    Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören, Escape hält ihn an;
-//    ein Klick liest die Kurve an der Stelle"
+//    Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören, R und L: vom
+//    Lesepunkt zum rechten und linken Rand, A: alle Kurven nacheinander, P: Pause und weiter,
+//    Escape hält an, 1 bis 9: Dauer in Sekunden, Plus und Minus: lauter und leiser; ein Klick
+//    liest die Kurve an der Stelle"
 std::string keysSentence();
 std::string keysTooltip();
 
@@ -73,10 +77,11 @@ std::string notVisible(CurvePicture::Side side);
 // "waagerecht bei y = 2": a constant off the axis.
 std::string horizontalAt(const std::string &y);
 
-// A point as it is heard: its kind (or kinds), its x and, on the picture, its y; off it, where
-// it lies instead of the y, which may have fifteen digits that the picture cannot show.
-//   ("Tiefpunkt", "0", "-1", on)    -> "Tiefpunkt bei x = 0, y = -1"
-//   ("Hochpunkt", "1", "5", above)  -> "Hochpunkt bei x = 1, oberhalb des Bildes"
+// A point as it is heard: its kind (or kinds), its x and its value as a column says it, so that
+// a point off the picture sounds like the columns beside it (columnValue):
+//   ("Tiefpunkt", "0", "-1", on)         -> "Tiefpunkt bei x = 0, y = -1"
+//   ("Hochpunkt", "1", "5", above)       -> "Hochpunkt bei x = 1, y = 5, oberhalb des Bildes"
+//   ("Hochpunkt", "1", "5000000", above) -> "Hochpunkt bei x = 1, weit oberhalb des Bildes"
 std::string spokenPoint(const std::string &kinds, const std::string &x, const std::string &y,
                         CurvePicture::Side side);
 

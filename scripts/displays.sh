@@ -284,7 +284,8 @@ _sound_server_answers() {
 # folder, with a home and runtime folder of its own: no configuration of the machine's (-n), no
 # session bus (it would look for one, or start one for the X display), never idle-exiting. The
 # null sink takes the program's 48 kHz float samples as they are, so that its monitor gives back
-# what was played. Exports PULSE_SERVER and sets sound_monitor, the monitor's name.
+# what was played. Exports PULSE_SERVER and sets sound_monitor, the monitor's name, and
+# sound_server_pid, for a test that holds the server back on purpose.
 start_sound_server() {
     local pulse="$display_work/pulse" pulse_pid
     mkdir -p -m 700 "$pulse" "$pulse/home" "$pulse/runtime"
@@ -297,6 +298,7 @@ start_sound_server() {
         >"$pulse/pulseaudio.log" 2>&1 &
     pulse_pid=$!
     track "$pulse_pid"
+    sound_server_pid=$pulse_pid
     _sound_address="unix:$pulse/native"
     export PULSE_SERVER=$_sound_address
     sound_monitor=test.monitor

@@ -6,6 +6,13 @@
 // Each sound is one playback stream that gets all its samples at once (its buffer holds the
 // whole sound, 1.1 MB for the 3-second sweep), so that nothing the machine is busy with can make
 // it run dry; stopping disconnects the stream, and the server drops what it holds of it at once.
+// A sound that has played to its end disconnects its stream too: a stream left connected, even
+// empty, keeps the user's sound device running for good. The next sound makes a stream of its
+// own in any case, so its start takes as long as before.
+//
+// How far the listener has heard comes from the server's own reports of its playing position,
+// asked for at every look, and runs on by the local clock only for a short while past the last
+// report: a server that plays late or stalls holds the reading point back with it.
 
 #include "sound/sound_output.h"
 
@@ -24,6 +31,8 @@ using kurvalon::SoundOutput;
 constexpr std::uint32_t rate = 48000;
 constexpr pa_sample_spec sampleFormat {PA_SAMPLE_FLOAT32LE, rate, 2};
 constexpr std::size_t frameBytes = 2 * sizeof(float);
+// The reading point may run past the server's last report by about two of its looks.
+constexpr pa_usec_t aheadOfReport = 40000; // microseconds
 
 class PulseOutput final : public SoundOutput
 {
@@ -102,6 +111,7 @@ public:
         const Lock lock(loop);
         if (!active)
             return {false, heard};
+        askForTiming();
         return {true, heardNow()};
     }
 
@@ -250,8 +260,26 @@ private:
         auto &self = *static_cast<PulseOutput *>(data);
         if (stream != self.stream || !success)
             return;
+        // Played out: the stream goes, so that the sink can go idle.
+        self.dropStream();
         self.heard = self.frames();
         self.active = false;
+    }
+
+    // One timing request at a time: the reading point looks about 60 times a second.
+    void askForTiming() const
+    {
+        if (!stream || timingAsked || pa_stream_get_state(stream) != PA_STREAM_READY)
+            return;
+        if (pa_operation *update = pa_stream_update_timing_info(
+                stream,
+                [](pa_stream *, int, void *data) {
+                    static_cast<const PulseOutput *>(data)->timingAsked = false;
+                },
+                const_cast<PulseOutput *>(this))) {
+            timingAsked = true;
+            pa_operation_unref(update);
+        }
     }
 
     std::int64_t heardNow() const
@@ -259,6 +287,15 @@ private:
         pa_usec_t played = 0;
         if (!stream || pa_stream_get_time(stream, &played) < 0)
             return heard;
+        // The interpolated time, but never further than a little past what the server last
+        // reported as played: its read index less what still lies in the sink.
+        if (const pa_timing_info *timing = pa_stream_get_timing_info(stream)) {
+            const pa_usec_t read = pa_bytes_to_usec(
+                static_cast<std::uint64_t>(std::max<std::int64_t>(timing->read_index, 0)),
+                &sampleFormat);
+            const pa_usec_t reported = read > timing->sink_usec ? read - timing->sink_usec : 0;
+            played = std::min(played, reported + aheadOfReport);
+        }
         const auto at = static_cast<std::int64_t>(played * rate / 1000000);
         return std::clamp<std::int64_t>(at, 0, frames());
     }
@@ -273,6 +310,7 @@ private:
         pa_stream_disconnect(stream);
         pa_stream_unref(stream);
         stream = nullptr;
+        timingAsked = false;
     }
 
     void dropContext()
@@ -296,6 +334,7 @@ private:
     bool active = false;
     std::int64_t heard = 0; // where the last sound ended or was stopped
     bool closing = false; // a connection asked for before must not be made any more
+    mutable bool timingAsked = false; // a timing request of the stream is under way
 };
 
 } // namespace

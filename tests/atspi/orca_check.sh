@@ -72,6 +72,6 @@ if ! wait_until 20 "$orca_pid" orca_speaks; then
     exit 1
 fi
 
-KURVALON_ORCA_LOG="$log" "$build/tests/atspi/atspi_tests" --gtest_filter='ReadingEvents.*'
+KURVALON_ORCA_LOG="$log" "$build/tests/atspi/atspi_tests" --gtest_filter='ReadingEvents.*:FieldsHeard.*'
 echo "Orca said:"
 grep -o "SPEECH OUTPUT: '.*'" "$log" | sed 's/^/    /'

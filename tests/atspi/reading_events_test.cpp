@@ -132,6 +132,31 @@ x11::Pixels screenPixels(Display *display, x11::Rect area)
     return x11::pixelsOf(display, DefaultRootWindow(display), area);
 }
 
+// The bounding rectangle of the pixels in f's ring colour, magenta (no curve's colour), of the
+// ring or the triangle: relative to the grab's corner, empty where there are none.
+x11::Rect ringPixels(const x11::Pixels &shown)
+{
+    int left = shown.size.width, top = shown.size.height, right = -1, bottom = -1;
+    for (int y = 0; y < shown.size.height; ++y)
+        for (int x = 0; x < shown.size.width; ++x)
+            if (shown.at(x, y) == 0xC000C0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool contains(const x11::Rect &outer, const x11::Rect &inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y
+        && inner.x + inner.width <= outer.x + outer.width
+        && inner.y + inner.height <= outer.y + outer.height;
+}
+
 // The bounding rectangle of the pixels in which two grabs of one rectangle differ, relative to
 // it; zero-sized where none.
 x11::Rect differingArea(const x11::Pixels &shownNow, const x11::Pixels &shownBefore)
@@ -182,6 +207,9 @@ protected:
     {
         if (control)
             x11::pressChord(display, {XK_Control_L, key});
+        else if (key == XK_plus)
+            // On the X server's US keymap plus is the second level of its key.
+            x11::pressChord(display, {XK_Shift_L, key});
         else
             x11::pressKey(display, key);
     }
@@ -245,6 +273,13 @@ TEST_F(ReadingEvents, EachKeyHasItsReadingSaid)
         {"Down", XK_Down, false, "f, schwarz, einzige Kurve. " + leftEdge},
         // The sample of x = 0 lies at row 195 - 10.
         {"Click", 0, false, "x = 0,0: y = 1", 301, 186},
+        // The sound's keys beside a screen reader's: the length and the volume are said, and
+        // without a sound server (this run has none) a curve's key says so.
+        {"5", XK_5, false, "Dauer 5 Sekunden"},
+        {"Minus", XK_minus, false, "Lautstärke 90 Prozent"},
+        {"Plus", XK_plus, false, "Lautstärke 100 Prozent"},
+        {"3", XK_3, false, "Dauer 3 Sekunden"},
+        {"A", XK_a, false, "Kein Tonausgang"},
     };
     std::optional<SpeechLog> orca;
     if (const char *file = std::getenv("KURVALON_ORCA_LOG"))
@@ -282,6 +317,32 @@ TEST_F(ReadingEvents, EachKeyHasItsReadingSaid)
             std::printf("%-10s %6.2f ms to the announcement of \"%s\"; events:%s\n", key.name, ms,
                         key.reading.c_str(), events.c_str());
         }
+        // A magnifier shows what the focus's extents say: the ring's box (or the triangle's),
+        // where its pixels are on the screen, the rim and the triangle's corners beyond its
+        // colour by up to 3 pixels.
+        const Held point(find(application, [&](AtspiAccessible *node) {
+            return nameOf(node) == key.reading && hasState(node, ATSPI_STATE_FOCUSED);
+        }));
+        EXPECT_TRUE(point) << "no focused reading point named \"" << key.reading << "\"";
+        if (point) {
+            const std::optional<x11::Rect> extents = extentsOf(point.get());
+            ASSERT_TRUE(extents);
+            x11::Rect mark;
+            const bool inside = spinUntil(
+                [&] {
+                    mark = ringPixels(screenPixels(display, *picture));
+                    mark.x += picture->x;
+                    mark.y += picture->y;
+                    return mark.width > 0 && contains(*extents, mark);
+                },
+                std::chrono::seconds(3));
+            EXPECT_TRUE(inside && extents->x >= mark.x - 3 && extents->y >= mark.y - 3
+                        && extents->x + extents->width <= mark.x + mark.width + 3
+                        && extents->y + extents->height <= mark.y + mark.height + 3)
+                << "extents " << extents->width << " x " << extents->height << " at " << extents->x
+                << ", " << extents->y << "; the ring's pixels " << mark.width << " x "
+                << mark.height << " at " << mark.x << ", " << mark.y;
+        }
         if (orca) {
             const auto said = orca->waitFor(key.reading, std::chrono::seconds(5));
             EXPECT_TRUE(said) << "Orca did not say \"" << key.reading << "\"";
@@ -315,9 +376,9 @@ TEST_F(ReadingEvents, EachKeyHasItsReadingSaid)
 }
 
 // A field entered with Tab has its whole text selected, and the caret after it: what a screen
-// reader is told is exactly that. (Orca 43 says the text, then all of it but its last character
-// "selected": not from this selection, but because Qt 6.4 reports a line edit's text attributes
-// as empty runs, [offset, offset), by which Orca cuts the line it speaks.)
+// reader is told is exactly that, and its text attributes are one run over the whole text (Qt
+// 6.4's own line edit reports empty runs, [offset, offset), by which Orca 43 cut the text it
+// said of the field by its last character).
 TEST_F(ReadingEvents, AFieldEnteredWithTabReportsItsWholeSelection)
 {
     // A click into Edit1, then six fields on with Tab: Edit7, "10".
@@ -359,6 +420,31 @@ TEST_F(ReadingEvents, AFieldEnteredWithTabReportsItsWholeSelection)
     EXPECT_EQ(selection->start_offset, 0);
     EXPECT_EQ(selection->end_offset, 2);
     g_free(selection);
+    for (const gint offset : {0, 1, 2}) {
+        gint start = -1;
+        gint end = -1;
+        GHashTable *attributes
+            = atspi_text_get_attribute_run(text, offset, FALSE, &start, &end, nullptr);
+        if (attributes)
+            g_hash_table_unref(attributes);
+        EXPECT_EQ(start, 0) << "at " << offset;
+        EXPECT_EQ(end, 2) << "at " << offset;
+    }
+    // The word at the caret, at the end of the text: Qt 6.4's own line edit never answered.
+    const auto asked = Clock::now();
+    // Qt's bridge answers the older GetTextAtOffset, not GetStringAtOffset.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    AtspiTextRange *word
+        = atspi_text_get_text_at_offset(text, 2, ATSPI_TEXT_BOUNDARY_WORD_START, nullptr);
+#pragma GCC diagnostic pop
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(2));
+    ASSERT_NE(word, nullptr);
+    EXPECT_STREQ(word->content, "10");
+    EXPECT_EQ(word->start_offset, 0);
+    EXPECT_EQ(word->end_offset, 2);
+    g_free(word->content);
+    g_free(word);
     g_object_unref(text);
     g_object_unref(field);
 }

@@ -7,6 +7,7 @@
 #include "tests/gui/window_rules.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -98,6 +99,90 @@ TEST_F(Accessibility, EveryButtonNameContainsItsCaptionAsAWord)
             << "name \"" << nameOf(control).toStdString() << "\", caption \""
             << button->text().toStdString() << "\"";
     }
+}
+
+// A screen reader at its usual punctuation level leaves apostrophes out, so "f' zeichnen" and
+// "f zeichnen" sound alike and their descriptions are what tell them apart: every description,
+// and every tooltip, which a magnifier user may have read out too, says the primes in words.
+TEST_F(Accessibility, NoDescriptionOrTooltipWritesAPrime)
+{
+    std::vector<QWidget *> widgets = {&form1(), &form2(), &windows.form3()};
+    for (QWidget *window : {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2()),
+                            static_cast<QWidget *>(&windows.form3())})
+        for (QWidget *child : window->findChildren<QWidget *>())
+            widgets.push_back(child);
+    const QRegularExpression prime(QStringLiteral("f'"));
+    int described = 0;
+    for (QWidget *widget : widgets) {
+        SCOPED_TRACE(where(widget));
+        const QString description = descriptionOf(widget);
+        EXPECT_FALSE(description.contains(prime)) << description.toStdString();
+        EXPECT_FALSE(widget->toolTip().contains(prime)) << widget->toolTip().toStdString();
+        described += description.contains(QStringLiteral("Strich")) ? 1 : 0;
+    }
+    // The derivatives' buttons and formula lines say them.
+    EXPECT_EQ(described, 6);
+}
+
+// Voice control and switch access press a button through its accessible action, and a screen
+// reader may write a field's text: behind an error box neither may reach the main window, as
+// mouse and keys cannot. Pressed four times behind the box, "f zeichnen" would stack four boxes.
+TEST_F(Accessibility, BehindAnErrorBoxNoActionOrEditReachesTheMainWindow)
+{
+    edit(1)->setText(QStringLiteral("a"));
+    QAccessibleInterface *plot = QAccessible::queryAccessibleInterface(button("Button1"));
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit(2));
+    ASSERT_TRUE(plot && plot->actionInterface() && field && field->editableTextInterface());
+    const QString before = edit(2)->text();
+
+    // The first box is acted behind, and closed 400 ms later (a press clicks after 100 ms); any
+    // box that a press behind it opens is counted and closed.
+    QPointer<QMessageBox> first;
+    int moreBoxes = 0;
+    bool acted = false;
+    QString behind;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == first)
+            return;
+        if (first) {
+            ++moreBoxes;
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        first = box;
+        acted = true;
+        for (int i = 0; i < 4; ++i)
+            plot->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        field->editableTextInterface()->replaceText(0, field->textInterface()->characterCount(),
+                                                    QStringLiteral("7"));
+        field->editableTextInterface()->insertText(0, QStringLiteral("8"));
+        field->setText(QAccessible::Value, QStringLiteral("9"));
+        field->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QTimer::singleShot(400, box, [&] {
+            behind = edit(2)->text();
+            first->done(QMessageBox::Ok);
+        });
+    });
+    poll.start();
+    button("Button1")->click();
+    QTest::qWait(400);
+    poll.stop();
+    ASSERT_TRUE(acted) << "no error box";
+    EXPECT_EQ(moreBoxes, 0) << "presses behind the box ran the command";
+    EXPECT_EQ(behind, before) << "an edit behind the box reached the field";
+    EXPECT_NE(QApplication::focusWidget(), edit(2)) << "the field took the focus behind the box";
+
+    // With the box gone both reach the window again.
+    field->editableTextInterface()->replaceText(0, field->textInterface()->characterCount(),
+                                                QStringLiteral("7"));
+    EXPECT_EQ(edit(2)->text(), QStringLiteral("7"));
+    EXPECT_TRUE(readMessageBox([&] {
+                    plot->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                    QTest::qWait(400);
+                }).seen);
 }
 
 TEST_F(Accessibility, TheThreeWindowsAreWindowsNamedByTheirCaptions)

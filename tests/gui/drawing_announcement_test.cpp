@@ -82,8 +82,10 @@ TEST_F(DrawingAnnouncement, EachPlotAnnouncesTheWindowWithWhatItNowShows)
     // back to the main window follows them.
     const std::string keys
         = ". Tasten: Pfeil links und rechts, Pos1 und Ende lesen die Kurve, Strg mit Pfeil von "
-          "Punkt zu Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören, Escape "
-          "hält ihn an; ein Klick liest die Kurve an der Stelle. F6 wechselt zum Hauptfenster.";
+          "Punkt zu Punkt, Pfeil auf und ab von Kurve zu Kurve, H: die Kurve als Ton hören, R und "
+          "L: vom Lesepunkt zum rechten und linken Rand, A: alle Kurven nacheinander, P: Pause und "
+          "weiter, Escape hält an, 1 bis 9: Dauer in Sekunden, Plus und Minus: lauter und leiser; "
+          "ein Klick liest die Kurve an der Stelle. F6 wechselt zum Hauptfenster.";
     const std::vector<Step> steps = {
         {"Button1",
          "f, schwarz: Nullstellen bei x = -1 und x = 1; Tiefpunkt bei x = 0, y = -1. 1 Einheit = "

@@ -106,10 +106,12 @@ TEST_F(Help, OnlyButtonsAndFieldsShowTheirDescriptionAndTheDrawingWindowItsKeys)
     const qsizetype keysAt = description.lastIndexOf(QStringLiteral(". Tasten: "));
     ASSERT_GE(keysAt, 0) << description.toStdString();
     const QString lastSentences = description.mid(keysAt);
-    EXPECT_EQ(keys.count(QLatin1Char('\n')), 5) << keys.toStdString();
+    EXPECT_EQ(keys.count(QLatin1Char('\n')), 7) << keys.toStdString();
     for (const char *key :
          {"Pfeil links und rechts, Pos1 und Ende", "Strg mit Pfeil", "Pfeil auf und ab",
-          "H: die Kurve als Ton hören", "lick liest", "F6 wechselt zum Hauptfenster."}) {
+          "H: die Kurve als Ton hören", "R und L: vom Lesepunkt", "A: alle Kurven nacheinander",
+          "P: Pause und weiter", "1 bis 9: Dauer in Sekunden", "Plus und Minus: lauter und leiser",
+          "lick liest", "F6 wechselt zum Hauptfenster."}) {
         EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
         EXPECT_TRUE(lastSentences.contains(QString::fromUtf8(key))) << description.toStdString();
     }

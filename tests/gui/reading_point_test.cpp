@@ -81,11 +81,16 @@ protected:
         QTest::keyClick(form2().windowHandle(), key, modifiers);
     }
 
-    // The reading point: the drawing window's children that a screen reader is told of, however
-    // many the reading point needs.
+    // The reading point: the drawing window's children that a screen reader is told of and
+    // that take the focus, however many the reading point needs.
     QList<QWidget *> readingPoints()
     {
-        return form2().findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QWidget *> points;
+        for (QWidget *child :
+             form2().findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->focusPolicy() != Qt::NoFocus)
+                points.push_back(child);
+        return points;
     }
     bool readingHasFocus() { return readingPoints().contains(QApplication::focusWidget()); }
     // What a screen reader reads: the name of the reading point's object that has the focus.
@@ -186,14 +191,19 @@ TEST_F(ReadingPointKeys, APlotClearOrResizeEndsTheReading)
     setFields({"0", "0", "1", "0", "-3", "0", "50"});
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
     press(Qt::Key_Right);
+    ASSERT_TRUE(readingHasFocus());
+    EXPECT_NE(QApplication::focusWidget()->accessibleDescription(), QString())
+        << "the session's first reading names the keys";
     press(Qt::Key_Right);
     ASSERT_EQ(heardName(), "x = 0,02: y = -0,06");
 
-    // f' over it: the next key starts again at x = 0, on the latest curve.
+    // f' over it: the next key starts again at x = 0, on the latest curve, and the keys, said
+    // at length with the session's first reading, are not said again.
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button4"));
     expectAtRest();
     press(Qt::Key_Right);
     EXPECT_EQ(heardName(), "f Strich, rot. x = 0,00: Tiefpunkt bei x = 0,00, y = -3");
+    EXPECT_EQ(QApplication::focusWidget()->accessibleDescription(), QString());
     press(Qt::Key_Up);
     EXPECT_EQ(heardName(),
               "f, schwarz. x = 0,00: Nullstelle bei x = 0,00, Wendepunkt bei x = 0,00, y = 0");

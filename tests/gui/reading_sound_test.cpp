@@ -9,9 +9,10 @@
 #include "drawing/reading_point.h"
 #include "drawing/reading_sound.h"
 #include "reading/curve_sound.h"
-#include "tests/gui/main_window_fixture.h"
+#include "tests/gui/reading_sound_fixture.h"
 #include "tests/gui/sound_recording.h"
 #include "tests/reading/sound_analysis.h"
+#include "tests/reading/sound_cues.h"
 
 #include <QAccessible>
 
@@ -32,78 +33,12 @@ using namespace sound_analysis;
 using kurvalon::SoundColumn;
 using Clock = SoundRecording::Clock;
 using Place = SoundColumn::Place;
-
-constexpr double rate = kurvalon::soundRate;
-
-struct Key
-{
-    Qt::Key key;
-    bool control;
-    unsigned long keysym;
-};
-const Key hKey {Qt::Key_H, false, XK_h};
-const Key escapeKey {Qt::Key_Escape, false, XK_Escape};
-const Key rightKey {Qt::Key_Right, false, XK_Right};
-const Key endKey {Qt::Key_End, false, XK_End};
-const Key nextPointKey {Qt::Key_Right, true, XK_Right};
-const Key previousPointKey {Qt::Key_Left, true, XK_Left};
-
-// The RMS of the second difference: 0.003 at most for the tone, 0.065 and more with the rustle.
-double roughness(const std::vector<double> &x)
-{
-    std::vector<double> second;
-    for (std::size_t n = 2; n < x.size(); ++n)
-        second.push_back(x[n] - 2 * x[n - 1] + x[n - 2]);
-    return rms(second);
-}
-
-double milliseconds(Clock::duration span)
-{
-    return std::chrono::duration<double, std::milli>(span).count();
-}
-
-class ReadingSoundTest : public MainWindowFixture
-{
-protected:
-    ReadingSoundTest() { useDecimalSeparator(form1(), ','); }
-
-    // The key as the keyboard gives it: through the X server under a window manager, to the
-    // window that has the focus.
-    void press(const Key &key)
-    {
-        if (window_system::hasWindowManager()) {
-            if (key.control)
-                window_system::pressChord({XK_Control_L, key.keysym});
-            else
-                window_system::pressKey(key.keysym);
-        } else {
-            QTest::keyClick(form2().windowHandle(), key.key,
-                            key.control ? Qt::ControlModifier : Qt::NoModifier);
-        }
-    }
-
-    ReadingPoint &point() { return *form2().findChild<ReadingPoint *>(); }
-
-    // What a screen reader reads: the name of the reading point that has the focus.
-    std::string heardName()
-    {
-        QWidget *focus = QApplication::focusWidget();
-        // The reading point is the drawing window's own children (drawing/reading_point.h).
-        if (!focus || focus->parentWidget() != &form2())
-            return "<the focus is not on the reading point>";
-        return focus->accessibleName().toStdString();
-    }
-
-    bool waitToHear(const std::string &text, int limit = 5000)
-    {
-        return QTest::qWaitFor([&] { return heardName() == text; }, limit);
-    }
-};
+using namespace reading_sound_test;
 
 // The sweep as recorded from its first frame on, measured column by column against the curve's
 // columns as the window has them: the pitch of each run of eight columns on the picture (returned,
 // in column order), the pan, the rustle where the value is below 0, the faint rustles off the
-// picture and a click at each named point.
+// picture, the cue of each named point and the y-axis' tick.
 std::vector<double> expectSweepFollows(const std::vector<float> &samples, std::int64_t start,
                                        const kurvalon::SoundInput &input)
 {
@@ -114,7 +49,7 @@ std::vector<double> expectSweepFollows(const std::vector<float> &samples, std::i
     };
     auto namedNear = [&](std::size_t c) {
         for (std::size_t k = c > 2 ? c - 2 : 0; k <= std::min(c + 2, columns - 1); ++k)
-            if (input.columns[k].named)
+            if (input.columns[k].named())
                 return true;
         return false;
     };
@@ -164,14 +99,21 @@ std::vector<double> expectSweepFollows(const std::vector<float> &samples, std::i
         const SoundColumn &column = input.columns[c];
         SCOPED_TRACE("column " + std::to_string(c));
         const auto [begin, end] = framesOf(c, c + 1);
-        if (column.named) {
+        if (column.named()) {
+            // The cue of each kind there, and none of another kind.
             const kurvalon::StereoGains pan = kurvalon::columnPan(c, columns);
             const int which = pan.left > pan.right ? 0 : 1;
-            const double click
-                = fitTone(channel(samples, which, begin, begin + kurvalon::clickFrames),
-                          kurvalon::clickPitch, rate)
-                      .amplitude;
-            EXPECT_GT(click, kurvalon::clickLevel * 0.4 * std::max(pan.left, pan.right));
+            const sound_cues::Cues cues
+                = sound_cues::cuesIn(channel(samples, which, begin, begin + kurvalon::beepFrames),
+                                     std::max(pan.left, pan.right));
+            const bool clicks
+                = (column.points & (kurvalon::zeroCue | kurvalon::inflectionCue)) != 0;
+            EXPECT_EQ(cues.click > 0.3, clicks) << cues.click;
+            EXPECT_EQ(cues.secondClick > 0.3, (column.points & kurvalon::inflectionCue) != 0)
+                << cues.secondClick;
+            EXPECT_EQ(cues.high > 0.3, (column.points & kurvalon::highCue) != 0) << cues.high;
+            EXPECT_EQ(cues.low > 0.3, (column.points & kurvalon::lowCue) != 0) << cues.low;
+            EXPECT_EQ(cues.tick > 0.3, column.axis) << cues.tick;
         }
         const bool steady = input.columns[c - 1].negative == column.negative
             && input.columns[c + 1].negative == column.negative
@@ -236,7 +178,7 @@ TEST_F(ReadingSoundTest, HPlaysTheCurveFromLeftToRightAndThePointFollowsIt)
             },
             8000);
         EXPECT_TRUE(ended) << "heard at the end: " << heardName();
-        recording.recordFor(100ms);
+        recording.recordUntilQuiet(kurvalon::soundRate / 20);
 
         const std::vector<float> samples = recording.samples();
         const auto bursts = SoundRecording::soundBursts(samples, kurvalon::soundRate / 50);
@@ -324,7 +266,7 @@ TEST_F(ReadingSoundTest, EachStepPlaysItsColumnsTone)
         // The tone is over before the next key.
         recording.recordFor(150ms);
     }
-    recording.recordFor(100ms);
+    recording.recordUntilQuiet(kurvalon::soundRate / 20);
 
     const std::vector<float> samples = recording.samples();
     const auto bursts = SoundRecording::soundBursts(samples, kurvalon::soundRate / 50);

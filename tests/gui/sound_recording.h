@@ -71,6 +71,28 @@ public:
             QTest::qWait(5);
     }
 
+    // Records on until what was recorded ends in silence of that many frames after some sound,
+    // for at most the limit: the recorder's pieces can come a few hundred milliseconds late on a
+    // loaded machine, after the program has seen its sound end.
+    void recordUntilQuiet(std::int64_t quiet,
+                          std::chrono::milliseconds limit = std::chrono::seconds(3))
+    {
+        QElapsedTimer since;
+        since.start();
+        while (since.elapsed() < limit.count()) {
+            const std::vector<float> all = samples();
+            const auto frames = static_cast<std::int64_t>(all.size() / 2);
+            std::int64_t last = -1;
+            for (std::int64_t frame = frames - 1; frame >= 0 && last < 0; --frame)
+                if (all[static_cast<std::size_t>(2 * frame)] != 0
+                    || all[static_cast<std::size_t>(2 * frame + 1)] != 0)
+                    last = frame;
+            if (last >= 0 && frames - 1 - last >= quiet)
+                return;
+            QTest::qWait(10);
+        }
+    }
+
     // The samples so far, interleaved left and right.
     std::vector<float> samples() const
     {
@@ -86,6 +108,18 @@ public:
             if (size >= (frame + 1) * 8)
                 return at;
         return std::nullopt;
+    }
+
+    // How many frames had arrived by then.
+    std::int64_t framesBy(Clock::time_point moment) const
+    {
+        qsizetype size = 0;
+        for (const auto &[at, total] : arrivals) {
+            if (at > moment)
+                break;
+            size = total;
+        }
+        return static_cast<std::int64_t>(size / 8);
     }
 
     // The stretches of sound, each [first, end) frame, that silences of at least gap frames part.

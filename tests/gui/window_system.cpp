@@ -167,6 +167,12 @@ void pressKey(unsigned long keysym)
         x11::pressKey(dpy, keysym);
 }
 
+void setKey(unsigned long keysym, bool down)
+{
+    if (Display *dpy = display())
+        x11::setKey(dpy, keysym, down);
+}
+
 void pressChord(std::initializer_list<unsigned long> keysyms)
 {
     Display *dpy = display();

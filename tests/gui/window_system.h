@@ -47,6 +47,9 @@ void movePointerTo(QPoint screenPoint);
 // A press and release of the key with this X keysym (XK_space, XK_Return), to the window that has
 // the focus.
 void pressKey(unsigned long keysym);
+// The key pressed (down) or let go, to the window that has the focus; held down, the X server
+// repeats it as it repeats a user's key.
+void setKey(unsigned long keysym, bool down);
 // The keys pressed in this order and released in the opposite one, the first a moment after the
 // others (XK_Alt_L, XK_Tab: Alt+Tab).
 void pressChord(std::initializer_list<unsigned long> keysyms);

@@ -54,8 +54,8 @@ TEST(DescribeCurve, NamesWhatThePictureShowsOfTheCurve)
         {"a quintic with five zeros", F0, f(1, 0, -5, 0, 4, 0), 50,
          "f, schwarz: Nullstellen bei x = -2, x = -1, x = 0, x = 1 und x = 2; Hochpunkt bei "
          "x = -1,64, y = 3,63, Tiefpunkt bei x = -0,54, y = -1,42, Hochpunkt bei x = 0,54, "
-         "y = 1,42 und Tiefpunkt bei x = 1,64, unterhalb des Bildes; Wendepunkt bei x = -1,22, "
-         "y = 1,53, Wendepunkt bei x = 0, y = 0 und Wendepunkt bei x = 1,22, y = -1,53"},
+         "y = 1,42 und Tiefpunkt bei x = 1,64, y = -3,63, unterhalb des Bildes; Wendepunkt bei "
+         "x = -1,22, y = 1,53, Wendepunkt bei x = 0, y = 0 und Wendepunkt bei x = 1,22, y = -1,53"},
         {"a double zero touches the axis and counts once", F0, f(0, 0, 0, 1, -2, 1), 50,
          "f, schwarz: Nullstelle bei x = 1; Tiefpunkt bei x = 1, y = 0"},
         // The doubles of 0.2 and 0.01 make the minimum -9e-19 instead of 0: within their
@@ -112,16 +112,16 @@ TEST(DescribeCurve, NamesWhatThePictureShowsOfTheCurve)
         {"a zero just beyond the left edge", F0, f(0, 0, 0, 0, 1, 6.04), 50,
          "f, schwarz: im sichtbaren Bereich keine Nullstelle, kein Hoch-, Tief- oder Wendepunkt"},
         {"a high point above the picture", F0, f(0, 0, 0, -1, 0, 5), 50,
-         "f, schwarz: Nullstellen bei x = -2,24 und x = 2,24; Hochpunkt bei x = 0, oberhalb des "
-         "Bildes"},
+         "f, schwarz: Nullstellen bei x = -2,24 und x = 2,24; Hochpunkt bei x = 0, y = 5, "
+         "oberhalb des Bildes"},
         {"a low point below the picture", F0, f(0, 0, 0, 1, 0, -10), 50,
-         "f, schwarz: Nullstellen bei x = -3,16 und x = 3,16; Tiefpunkt bei x = 0, unterhalb des "
-         "Bildes"},
+         "f, schwarz: Nullstellen bei x = -3,16 und x = 3,16; Tiefpunkt bei x = 0, y = -10, "
+         "unterhalb des Bildes"},
         // Turned by 180 degrees: the lists run from the left edge, x = 6.02, and what lies
         // below the axis is shown above it.
         {"negative faktor", F0, f(0, 0, 0, 1, 0, -10), -50,
-         "f, schwarz: Nullstellen bei x = 3,16 und x = -3,16; Tiefpunkt bei x = 0, oberhalb des "
-         "Bildes"},
+         "f, schwarz: Nullstellen bei x = 3,16 und x = -3,16; Tiefpunkt bei x = 0, y = -10, "
+         "oberhalb des Bildes"},
         // Zero at -0.597, inflection point at (-0.437 | 0.254).
         {"the start-up fields at faktor 10: one decimal", F0, f(1, 1, 1, 1, 2, 1), 10,
          "f, schwarz: Nullstelle bei x = -0,6; Wendepunkt bei x = -0,4, y = 0,3"},
@@ -143,8 +143,8 @@ TEST(DescribeCurve, NamesWhatThePictureShowsOfTheCurve)
         // f'' = 2e309 x^3 - 6e308 x: zeros at 0 and +-sqrt 0.3, extrema of value 4e308 / sqrt 10.
         {"f'' of 1e308 (x^5 - x^3)", F2, f(1e308, 0, -1e308, 0, 0, 0), 50,
          "f zwei Strich, türkis: Nullstellen bei x = -0,55, x = 0 und x = 0,55; Hochpunkt "
-         "bei x = -0,32, oberhalb des Bildes und Tiefpunkt "
-         "bei x = 0,32, unterhalb des Bildes; Wendepunkt bei x = 0, y = 0"},
+         "bei x = -0,32, weit oberhalb des Bildes und Tiefpunkt "
+         "bei x = 0,32, weit unterhalb des Bildes; Wendepunkt bei x = 0, y = 0"},
         {"the largest double times x^5", F0, f(DBL_MAX, 0, 0, 0, 0, 0), 10,
          "f, schwarz: Nullstelle bei x = 0; Wendepunkt bei x = 0, y = 0"},
         // Its zeros at +-0.32 fall between columns, and every sample lies beyond the band.
@@ -183,14 +183,14 @@ TEST(DescribeCurve, SaysWhatTheTraceDrawsAtTheBoundaryRows)
         {"a high point half a pixel lower goes to the even 194", f(0, 0, 0, -1, 0, 97.25), 1,
          "Hochpunkt bei x = 0, y = 97,3"},
         {"a high point half a pixel higher goes to the even 196, above", f(0, 0, 0, -1, 0, 97.75),
-         -1, "Hochpunkt bei x = 0, oberhalb des Bildes"},
+         -1, "Hochpunkt bei x = 0, y = 97,8, oberhalb des Bildes"},
         {"a low point on the last row", f(0, 0, 0, 1, 0, -84), 363, "Tiefpunkt bei x = 0, y = -84"},
         {"a low point half a pixel lower goes to the even -168, on the last row",
          f(0, 0, 0, 1, 0, -84.25), 363, "Tiefpunkt bei x = 0, y = -84,3"},
         {"a low point a pixel lower, below", f(0, 0, 0, 1, 0, -84.5), 364,
-         "Tiefpunkt bei x = 0, unterhalb des Bildes"},
+         "Tiefpunkt bei x = 0, y = -84,5, unterhalb des Bildes"},
         {"a low point one and a half pixels lower goes to the even -170, below",
-         f(0, 0, 0, 1, 0, -84.75), 365, "Tiefpunkt bei x = 0, unterhalb des Bildes"},
+         f(0, 0, 0, 1, 0, -84.75), 365, "Tiefpunkt bei x = 0, y = -84,8, unterhalb des Bildes"},
         {"a constant on the top row", f(0, 0, 0, 0, 0, 97.5), 0, "waagerecht bei y = 97,5"},
         {"a constant half a pixel higher, above the band", f(0, 0, 0, 0, 0, 97.75), -1,
          "nicht sichtbar, oberhalb des Bildes"},
@@ -295,7 +295,7 @@ TEST(DescribeCurve, AGeometryWithoutPicture)
         describeCurve({CurveKind::F0, f(0, 0, 0, 1, 0, -1), 10, 1032, 795, true}, normalClient, ',')
             .curve,
         "f, schwarz: Nullstellen bei x = -1 (unterhalb des Bildes) und x = 1 (unterhalb des "
-        "Bildes); Tiefpunkt bei x = 0, unterhalb des Bildes");
+        "Bildes); Tiefpunkt bei x = 0, y = -1, unterhalb des Bildes");
 }
 
 TEST(DescribeCurve, WritesTheGivenSeparator)

@@ -201,37 +201,69 @@ TEST(CurveReading, ConstantAndInvisibleCurves)
     walk("a tie", {normal(F0, f(0, 0, 0, 0, 0, 0.25), 10)},
          {{right, "f, schwarz. x = 0,0: y = 0,3", F0, 301}});
     walk("entirely above", {normal(F0, f(0, 0, 0, 1, 0, 100), 10)},
-         {{right, "f, schwarz. x = 0,0: Tiefpunkt bei x = 0,0, oberhalb des Bildes", F0, 301},
+         {{right, "f, schwarz. x = 0,0: Tiefpunkt bei x = 0,0, y = 100, oberhalb des Bildes", F0,
+           301},
           {nextPoint,
-           "Kein weiterer Punkt rechts. x = 0,0: Tiefpunkt bei x = 0,0, oberhalb des Bildes", F0,
-           301}});
+           "Kein weiterer Punkt rechts. x = 0,0: Tiefpunkt bei x = 0,0, y = 100, oberhalb des "
+           "Bildes",
+           F0, 301}});
     // Its low point at 0 is named at its column, off the picture.
     walk("a point off the picture", {normal(F0, f(0, 0, 0, 1, 0, -10), 50)},
-         {{right, "f, schwarz. x = 0,00: Tiefpunkt bei x = 0,00, unterhalb des Bildes", F0, 301}});
+         {{right, "f, schwarz. x = 0,00: Tiefpunkt bei x = 0,00, y = -10, unterhalb des Bildes", F0,
+           301}});
+}
+
+TEST(CurveReading, ANamedPointOffThePictureSoundsLikeTheColumnsBesideIt)
+{
+    // -x^2 + a0 at 10: the high point at column 301, above the picture; its neighbour's value is
+    // said the same way, up to six digits before the comma.
+    const struct
+    {
+        double a0;
+        const char *point;
+        const char *beside;
+    } cases[] = {
+        {500, "Hochpunkt bei x = 0,0, y = 500, oberhalb des Bildes",
+         "y = 500, oberhalb des Bildes"},
+        {999999, "Hochpunkt bei x = 0,0, y = 999999, oberhalb des Bildes",
+         "y = 999999, oberhalb des Bildes"},
+        {5000000, "Hochpunkt bei x = 0,0, weit oberhalb des Bildes", "weit oberhalb des Bildes"},
+        {-5000000, "Hochpunkt bei x = 0,0, weit unterhalb des Bildes", "weit unterhalb des Bildes"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.a0);
+        walk("a high point off the picture", {normal(F0, f(0, 0, 0, -1, 0, c.a0), 10)},
+             {{right, std::string("f, schwarz. x = 0,0: ") + c.point, F0, 301},
+              {right, std::string("x = 0,1: ") + c.beside, F0, 302},
+              {previousPoint, std::string("x = 0,0: ") + c.point, F0, 301}});
+    }
 }
 
 TEST(CurveReading, TurnedPictureReadsLeftToRightAsSeenAndSaysSo)
 {
     // x^2 - 10 at -50: column 0 shows x = 6.02, x falls to the right; the low point lies above.
-    walk("x^2 - 10 at -50", {normal(F0, f(0, 0, 0, 1, 0, -10), -50)},
-         {
-             {right,
-              "f, schwarz, um 180 Grad gedreht. x = 0,00: Tiefpunkt bei x = 0,00, oberhalb des "
-              "Bildes",
-              F0, 301},
-             {right, "x = -0,02: y = -10, oberhalb des Bildes", F0, 302},
-             // The zero at -3.162 nearest column 459.
-             {nextPoint, "x = -3,16: Nullstelle bei x = -3,16", F0, 459},
-             {previousPoint, "x = 0,00: Tiefpunkt bei x = 0,00, oberhalb des Bildes", F0, 301},
-             {previousPoint, "x = 3,16: Nullstelle bei x = 3,16", F0, 143},
-             {firstColumn, "x = 6,02: y = 26,24, unterhalb des Bildes, linker Rand", F0, 0},
-         });
+    walk(
+        "x^2 - 10 at -50", {normal(F0, f(0, 0, 0, 1, 0, -10), -50)},
+        {
+            {right,
+             "f, schwarz, um 180 Grad gedreht. x = 0,00: Tiefpunkt bei x = 0,00, y = -10, oberhalb "
+             "des Bildes",
+             F0, 301},
+            {right, "x = -0,02: y = -10, oberhalb des Bildes", F0, 302},
+            // The zero at -3.162 nearest column 459.
+            {nextPoint, "x = -3,16: Nullstelle bei x = -3,16", F0, 459},
+            {previousPoint, "x = 0,00: Tiefpunkt bei x = 0,00, y = -10, oberhalb des Bildes", F0,
+             301},
+            {previousPoint, "x = 3,16: Nullstelle bei x = 3,16", F0, 143},
+            {firstColumn, "x = 6,02: y = 26,24, unterhalb des Bildes, linker Rand", F0, 0},
+        });
     // Up and Down name a turned curve as turned.
-    walk("f' of it over f",
-         {normal(F0, f(0, 0, 0, 1, 0, -10), 50), normal(F1, f(0, 0, 0, 1, 0, -10), -50)},
-         {{right, "f Strich, rot, um 180 Grad gedreht. x = 0,00: Nullstelle bei x = 0,00", F1, 301},
-          {previousCurve, "f, schwarz. x = 0,00: Tiefpunkt bei x = 0,00, unterhalb des Bildes", F0,
-           301}});
+    walk(
+        "f' of it over f",
+        {normal(F0, f(0, 0, 0, 1, 0, -10), 50), normal(F1, f(0, 0, 0, 1, 0, -10), -50)},
+        {{right, "f Strich, rot, um 180 Grad gedreht. x = 0,00: Nullstelle bei x = 0,00", F1, 301},
+         {previousCurve,
+          "f, schwarz. x = 0,00: Tiefpunkt bei x = 0,00, y = -10, unterhalb des Bildes", F0, 301}});
 }
 
 TEST(CurveReading, PointsTooCloseForOneColumn)

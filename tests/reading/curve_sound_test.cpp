@@ -3,10 +3,12 @@
 
 #include "reading/curve_sound.h"
 #include "tests/reading/sound_analysis.h"
+#include "tests/reading/sound_cues.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -242,10 +244,160 @@ TEST(CurveSound, AClickMarksEachColumnWithANamedPoint)
                             .amplitude
                         / gain);
         }
-        if (input.columns[c].named)
+        if (input.columns[c].named())
             EXPECT_GT(click, kurvalon::clickLevel * 0.4);
         else
             EXPECT_LT(click, kurvalon::clickLevel * 0.1);
+    }
+}
+
+TEST(CurveSound, EachKindOfNamedPointAndTheAxisHaveACueOfTheirOwn)
+{
+    using namespace kurvalon;
+    struct Case
+    {
+        const char *name;
+        std::uint8_t points;
+        bool axis;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", 0, false},
+        {"a zero: one click", zeroCue, false},
+        {"an inflection point: two clicks", inflectionCue, false},
+        {"a high point: a high beep", highCue, false},
+        {"a low point: a low beep", lowCue, false},
+        {"the y-axis: a tick", 0, true},
+        {"a zero on the y-axis", zeroCue, true},
+        {"a high and a low point in one column", highCue | lowCue, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The cue's column in the middle of a sweep of 300 columns (10 ms each) of one tone.
+        SoundInput input {std::vector<SoundColumn>(300, on(150)), 300};
+        input.columns[150].points = c.points;
+        input.columns[150].axis = c.axis;
+        const SoundBuffer sound = sweepSound(input);
+        const std::int64_t start = sweepFrameOf(150, 300);
+        const sound_cues::Cues heard = sound_cues::cuesIn(
+            channel(sound.samples, 0, start, start + beepFrames), columnPan(150, 300).left);
+        const bool clicks = (c.points & (zeroCue | inflectionCue)) != 0;
+        EXPECT_EQ(heard.click > 0.3, clicks) << heard.click;
+        EXPECT_EQ(heard.secondClick > 0.3, (c.points & inflectionCue) != 0) << heard.secondClick;
+        EXPECT_EQ(heard.high > 0.3, (c.points & highCue) != 0) << heard.high;
+        EXPECT_EQ(heard.low > 0.3, (c.points & lowCue) != 0) << heard.low;
+        EXPECT_EQ(heard.tick > 0.3, c.axis) << heard.tick;
+    }
+}
+
+TEST(CurveSound, APlanSetsTheLengthThePartTheWayAndTheVolume)
+{
+    using kurvalon::SweepPlan;
+    // 595 columns, each a row lower than the one before (the pitch falls to the right).
+    SoundInput input;
+    for (std::int64_t c = 0; c < 595; ++c)
+        input.columns.push_back(on(c / 2));
+    input.lastRow = 363;
+    const std::int64_t second = kurvalon::soundRate;
+    struct Case
+    {
+        const char *name;
+        SweepPlan plan;
+        std::int64_t frames;
+        std::size_t first, last; // the columns it plays first and last
+    };
+    const std::vector<Case> cases = {
+        {"1 s", {second, 1, 0, false}, second, 0, 594},
+        {"9 s", {9 * second, 1, 0, false}, 9 * second, 0, 594},
+        {"from column 200 to the right edge",
+         {3 * second, 1, 200, false},
+         kurvalon::sweepFrames - kurvalon::sweepFrameOf(200, 595),
+         200,
+         594},
+        {"from column 200 back to the left edge",
+         {3 * second, 1, 200, true},
+         kurvalon::sweepFrameOf(201, 595),
+         200,
+         0},
+        {"from the right edge back", {2 * second, 1, 594, true}, 2 * second, 594, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const kurvalon::SoundBuffer sound = kurvalon::sweepSound(input, c.plan);
+        EXPECT_EQ(sound.frames(), c.frames);
+        EXPECT_EQ(kurvalon::plannedColumnAt(0, 595, c.plan), c.first);
+        EXPECT_EQ(kurvalon::plannedColumnAt(c.frames - 1, 595, c.plan), c.last);
+        EXPECT_EQ(kurvalon::plannedColumnAt(c.frames + 500, 595, c.plan), c.last);
+        // The pitch where it starts and where it ends, in the middle of those columns' time.
+        auto pitchNear = [&](std::int64_t frame) {
+            const std::int64_t span = std::min<std::int64_t>(c.frames / 20, 4800);
+            const std::int64_t from
+                = std::clamp<std::int64_t>(frame - span / 2, 0, c.frames - span);
+            return strongestPitch(channel(sound.samples, 0, from, from + span), 150, 1000, rate);
+        };
+        const double firstPitch = kurvalon::tonePitch(input.columns[c.first].row, 363);
+        const double lastPitch = kurvalon::tonePitch(input.columns[c.last].row, 363);
+        EXPECT_EQ(pitchNear(0) > pitchNear(c.frames), firstPitch > lastPitch) << "its way";
+    }
+    EXPECT_EQ(kurvalon::sweepSound(input, {second, 1, 595, false}).frames(), 0) << "past the end";
+
+    // The volume scales every sample, the step's too.
+    const kurvalon::SoundBuffer full = kurvalon::sweepSound(input);
+    const kurvalon::SoundBuffer soft = kurvalon::sweepSound(input, {kurvalon::sweepFrames, 0.3});
+    ASSERT_EQ(soft.frames(), full.frames());
+    for (std::size_t i = 0; i < full.samples.size(); i += 997)
+        EXPECT_NEAR(soft.samples[i], 0.3f * full.samples[i], 1e-6f) << i;
+    EXPECT_NEAR(rms(channel(kurvalon::stepSound(input, 300, 0.5).samples, 0, 0, 3840)),
+                0.5 * rms(channel(kurvalon::stepSound(input, 300).samples, 0, 0, 3840)), 1e-6);
+}
+
+TEST(CurveSound, AllCurvesPlayInTurnEachAfterAPauseForItsNameWithItsTimbre)
+{
+    using kurvalon::Timbre;
+    std::vector<SoundInput> inputs;
+    for (const Timbre timbre : {Timbre::pure, Timbre::octave, Timbre::hollow, Timbre::reedy})
+        inputs.push_back({std::vector<SoundColumn>(100, on(181)), 362, timbre});
+    const kurvalon::CurvesSound all = kurvalon::curvesSound(inputs, {kurvalon::soundRate, 1});
+    ASSERT_EQ(all.starts.size(), 4u);
+    const std::int64_t each = kurvalon::namePauseFrames + kurvalon::soundRate;
+    EXPECT_EQ(all.sound.frames(), 4 * each);
+    double firstPower = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("curve " + std::to_string(i));
+        EXPECT_EQ(all.starts[i], static_cast<std::int64_t>(i) * each + kurvalon::namePauseFrames);
+        const std::int64_t start = all.starts[i];
+        EXPECT_EQ(rms(channel(all.sound.samples, 0, start - kurvalon::namePauseFrames, start)), 0)
+            << "silent while the name is said";
+        // Its middle: one pitch (440 Hz), the fundamental strongest, the harmonics its own.
+        const std::vector<double> middle
+            = channel(all.sound.samples, 0, start + 20000, start + 28000);
+        EXPECT_NEAR(strongestPitch(middle, 150, 1000, rate), 440, 2);
+        const double fundamental = fitTone(middle, 440, rate).amplitude;
+        std::array<double, 4> ratio {};
+        for (int k = 2; k <= 5; ++k)
+            ratio[static_cast<std::size_t>(k - 2)]
+                = fitTone(middle, 440.0 * k, rate).amplitude / fundamental;
+        switch (inputs[i].timbre) {
+        case Timbre::pure:
+            EXPECT_LT(*std::max_element(ratio.begin(), ratio.end()), 0.01);
+            break;
+        case Timbre::octave:
+            EXPECT_NEAR(ratio[0], 0.5, 0.02);
+            EXPECT_LT(ratio[1], 0.01);
+            break;
+        case Timbre::hollow:
+            EXPECT_LT(ratio[0], 0.01) << "odd harmonics only";
+            EXPECT_NEAR(ratio[1], 1.0 / 3, 0.02);
+            break;
+        case Timbre::reedy:
+            EXPECT_NEAR(ratio[0], 0.5, 0.02);
+            EXPECT_NEAR(ratio[3], 0.2, 0.02);
+            break;
+        }
+        // As loud as the pure tone.
+        const double power = rms(middle);
+        if (i == 0)
+            firstPower = power;
+        EXPECT_NEAR(power, firstPower, firstPower * 0.02);
     }
 }
 

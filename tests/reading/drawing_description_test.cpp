@@ -179,7 +179,7 @@ TEST(DrawingRecord, AnyNumberOfDistinctCurvesGivesABoundedText)
         longest = std::max(longest, record.text().size());
     }
     EXPECT_EQ(record.text().rfind("1992 ältere Kurven, nicht beschrieben. ", 0), 0u);
-    EXPECT_LT(longest, 1500u);
+    EXPECT_LT(longest, 1600u);
 }
 
 TEST(DrawingRecord, ANewSeparatorRewritesEveryCurve)

@@ -43,7 +43,9 @@ void expectColumns(const char *name, CurveReading reading, const std::vector<Col
             EXPECT_EQ(got.row, column.expected.row);
         }
         EXPECT_EQ(got.negative, column.expected.negative);
-        EXPECT_EQ(got.named, column.expected.named);
+        EXPECT_EQ(got.points, column.expected.points) << "the named points' kinds";
+        // The normal preset shows x = 0 at column 301.
+        EXPECT_EQ(got.axis, column.column == 301);
     }
 }
 
@@ -58,14 +60,14 @@ TEST(ReadingSoundInput, EachColumnAsTheTracePlacedItsSample)
                       // x = -2.22: 196.42 above the axis, one row above the picture.
                       {190, {Place::above, 0, false, false}},
                       {191, {Place::on, 3, false, false}},
-                      {251, {Place::on, 195, false, true}},
+                      {251, {Place::on, 195, false, zeroCue}},
                       // x = -0.98: -1.98 rounds to -2.
                       {252, {Place::on, 197, true, false}},
                       // x = 0.5 exactly: -37.5 rounds half to even, to -38.
                       {326, {Place::on, 233, true, false}},
-                      {301, {Place::on, 245, true, true}},
+                      {301, {Place::on, 245, true, lowCue}},
                       {350, {Place::on, 197, true, false}},
-                      {351, {Place::on, 195, false, true}},
+                      {351, {Place::on, 195, false, zeroCue}},
                       {594, {Place::above, 0, false, false}},
                   });
     // The same at -50, the picture turned: the low point is drawn above the axis, its value is
@@ -73,14 +75,14 @@ TEST(ReadingSoundInput, EachColumnAsTheTracePlacedItsSample)
     expectColumns("x^2 - 1 turned", CurveReading({normal(CurveKind::F0, parabola, -50)}, ','),
                   {
                       {0, {Place::below, 0, false, false}},
-                      {301, {Place::on, 145, true, true}},
-                      {351, {Place::on, 195, false, true}},
+                      {301, {Place::on, 145, true, lowCue}},
+                      {351, {Place::on, 195, false, zeroCue}},
                   });
-    // -x^2 falls off the bottom.
+    // -x^2 falls off the bottom; at 0 it has its high point and a double zero.
     expectColumns("-x^2", CurveReading({normal(CurveKind::F0, {0, 0, 0, -1, 0, 0}, 50)}, ','),
                   {
                       {0, {Place::below, 0, true, false}},
-                      {301, {Place::on, 195, false, true}},
+                      {301, {Place::on, 195, false, zeroCue | highCue}},
                   });
 }
 
@@ -109,6 +111,16 @@ TEST(ReadingSoundInput, TheSoundMovesTheReadingAlong)
     reading.moveTo(-3);
     EXPECT_EQ(at(), std::pair(CurveKind::F1, std::int64_t {0}));
     EXPECT_EQ(reading.step(ReadingStep::right), "x = -6,00: y = -12, unterhalb des Bildes");
+
+    // All curves in turn: each with its timbre and name, and the sound moves the reading onto
+    // the one it plays.
+    ASSERT_EQ(reading.curveCount(), 2u);
+    EXPECT_EQ(reading.soundInput(0).timbre, Timbre::pure);
+    EXPECT_EQ(reading.soundInput(1).timbre, Timbre::octave);
+    EXPECT_EQ(reading.curveName(1), "f Strich, rot");
+    reading.moveTo(0, 10);
+    EXPECT_EQ(at(), std::pair(CurveKind::F0, std::int64_t {10}));
+    EXPECT_EQ(reading.soundCurve(), 0u);
 
     CurveReading none;
     EXPECT_TRUE(none.soundInput().columns.empty());

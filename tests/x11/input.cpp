@@ -47,6 +47,12 @@ void pressKey(Display *dpy, KeySym keysym)
     XSync(dpy, False);
 }
 
+void setKey(Display *dpy, KeySym keysym, bool down)
+{
+    XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, keysym), down ? True : False, CurrentTime);
+    XSync(dpy, False);
+}
+
 void pressChord(Display *dpy, std::initializer_list<KeySym> keysyms,
                 const std::function<void()> &whileTheFirstIsHeld)
 {

@@ -25,6 +25,8 @@ void clickAt(Display *dpy, Point screenPoint, unsigned int button = 1);
 void doubleClickAt(Display *dpy, Point screenPoint);
 // A press and release of the key with this keysym (XK_space, XK_Return).
 void pressKey(Display *dpy, KeySym keysym);
+// The key pressed (down) or let go; held, the X server repeats it as a keyboard does.
+void setKey(Display *dpy, KeySym keysym, bool down);
 // The keys pressed in this order and released in the opposite one (XK_Control_L, XK_Left:
 // Ctrl+Left). The first goes up last, after whileTheFirstIsHeld has run: a window manager's
 // switcher (Alt+Tab) acts when Alt is let go, and has to have read the Tab first.
