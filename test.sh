@@ -72,9 +72,10 @@ side_by_side \
     "the window tests under metacity, which follows ICCCM strictly|tests/gui/run_on_x11.sh build metacity" \
     "the windows on small screens, at high densities and under other window managers|tests/gui/run_fit_checks.sh build"
 
-# These wait on a screen reader, a sound server's clock or a compositor: on two cores 17 s side
-# by side against 38 s one after another. Beside the window managers' runs above, the tests of
-# minimizing and restoring failed in two of five runs there, so they run after them.
+# These wait on a screen reader, a sound server's clock or a compositor: 63 s side by side
+# against 150 s one after another, the sound runs of both builds 63 s each as they play in real
+# time. Beside the window managers' runs above, the tests of minimizing and restoring failed on
+# two cores in two of five runs, so these run after them.
 stage "the screen readers, the sound of both builds and Wayland, side by side"
 side_by_side \
     "the drawing window's reading point on the AT-SPI bus, then with Orca (Xvfb, openbox)|tests/atspi/run_atspi.sh build" \
