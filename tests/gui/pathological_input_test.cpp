@@ -114,8 +114,7 @@ TEST_F(PathologicalInput, AMillionCharactersFailWithinASecondInABoxThatFitsTheSc
         SCOPED_TRACE(row.name);
         setFields({"1", "1", "1", "1", "2", "1", "10"});
         edit(row.field)->setText(row.text);
-        // The field shows the text before the click, as it has by the time a user clicks: the
-        // first paint lays out a million characters, which is Qt's and not the command's.
+        // The field shows the text before the click, as it has by the time a user clicks.
         edit(row.field)->repaint();
         QElapsedTimer clock;
         clock.start();
