@@ -1,15 +1,17 @@
 // Ten million characters in a field, read by an AT-SPI client as a screen reader reads a field
 // (its whole text on each of the field's events and every 0.3 s), and then "f zeichnen": the
-// program answers with its error box within half a second of the click, as it does for a short
-// wrong text. The text is written through AT-SPI, where a user would paste it: the X clipboard
-// would need a client serving ten megabytes by INCR transfer, and the field lays out the same
-// text either way.
+// program answers with its error box within half a second more than it takes, in the same run,
+// for a short wrong text, and before and after the click it keeps no question of the client's
+// waiting for half a second, while the field has the focus and its caret blinks. The text is
+// written through AT-SPI, where a user would paste it: the X clipboard would need a client serving
+// ten megabytes by INCR transfer, and the field lays out the same text either way.
 //
 // Run by tests/atspi/run_atspi.sh, as the reading point's test is.
 
 #include "tests/atspi/program_on_the_bus.h"
 #include "tests/x11/input.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -58,6 +60,32 @@ protected:
         g_free(read);
     }
 
+    // Presses the OK button of the open box, as voice control would.
+    void closeBox()
+    {
+        const gint count = atspi_accessible_get_child_count(application, nullptr);
+        for (gint i = 0; i < count; ++i) {
+            const Held window(atspi_accessible_get_child_at_index(application, i, nullptr));
+            if (!window || roleOf(window.get()) != "alert")
+                continue;
+            const Held ok(find(
+                window.get(), [](AtspiAccessible *node) { return roleOf(node) == "push button"; }));
+            AtspiAction *action = ok ? atspi_accessible_get_action_iface(ok.get()) : nullptr;
+            if (action) {
+                atspi_action_do_action(action, 0, nullptr);
+                g_object_unref(action);
+            }
+        }
+    }
+
+    // A question that takes the program no time, timed: how long the program keeps it waiting.
+    void ask(AtspiText *text)
+    {
+        const auto asked = Clock::now();
+        atspi_text_get_caret_offset(text, nullptr);
+        longestAnswer = std::max(longestAnswer, Clock::now() - asked);
+    }
+
     bool boxShown()
     {
         const gint count = atspi_accessible_get_child_count(application, nullptr);
@@ -74,6 +102,7 @@ protected:
     bool eventSinceRead = false;
     Clock::time_point lastRead;
     Clock::duration longestRead {};
+    Clock::duration longestAnswer {};
     int reads = 0;
 
 private:
@@ -101,6 +130,36 @@ TEST_F(HugeTextOverAtSpi, TenMillionCharactersReadByAClientLeaveTheProgramAnswer
     ASSERT_NE(text, nullptr);
     AtspiEditableText *editable = atspi_accessible_get_editable_text_iface(field.get());
     ASSERT_NE(editable, nullptr);
+    const auto ms = [](Clock::duration d) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+    };
+    const auto click = [&] {
+        x11::clickAt(display, {place->x + place->width / 2, place->y + place->height / 2});
+    };
+    // Into the field as a user goes to paste: the window active, the field's caret blinking.
+    const std::optional<x11::Rect> fieldPlace = extentsOf(field.get());
+    ASSERT_TRUE(fieldPlace);
+    const auto focusField = [&] {
+        x11::clickAt(
+            display,
+            {fieldPlace->x + fieldPlace->width / 2, fieldPlace->y + fieldPlace->height / 2});
+        return spinUntil([&] { return hasState(field.get(), ATSPI_STATE_FOCUSED); },
+                         std::chrono::seconds(5));
+    };
+
+    // The same command on a short wrong text, in the same run: what the machine's load adds.
+    ASSERT_TRUE(focusField());
+    atspi_editable_text_set_text_contents(editable, "a", nullptr);
+    ASSERT_TRUE(spinUntil([&] { return atspi_text_get_character_count(text, nullptr) == 1; },
+                          std::chrono::seconds(5)));
+    click();
+    const auto shortClicked = Clock::now();
+    ASSERT_TRUE(spinUntil([&] { return boxShown(); }, std::chrono::seconds(10)));
+    const auto baseline = Clock::now() - shortClicked;
+    closeBox();
+    ASSERT_TRUE(spinUntil([&] { return !boxShown(); }, std::chrono::seconds(10)));
+
+    ASSERT_TRUE(focusField());
     atspi_editable_text_set_text_contents(editable, std::string(hugeLength, '7').c_str(), nullptr);
     g_object_unref(editable);
 
@@ -111,29 +170,36 @@ TEST_F(HugeTextOverAtSpi, TenMillionCharactersReadByAClientLeaveTheProgramAnswer
             return atspi_text_get_character_count(text, nullptr) == hugeLength;
         },
         std::chrono::seconds(60)));
+    // The field has the focus, its caret blinks: each blink repaints it, and the click takes the
+    // focus to the button, which repaints it again.
+    longestAnswer = {};
+    longestRead = {};
     spinUntil(
         [&] {
             readAsAScreenReader(text);
+            ask(text);
             return false;
         },
-        std::chrono::seconds(2));
+        std::chrono::seconds(3));
 
-    x11::clickAt(display, {place->x + place->width / 2, place->y + place->height / 2});
+    click();
     const auto clicked = Clock::now();
     const bool shown = spinUntil(
         [&] {
             readAsAScreenReader(text);
+            ask(text);
             return boxShown();
         },
         std::chrono::seconds(60));
     const auto answer = Clock::now() - clicked;
-    const auto ms = [](Clock::duration d) {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
-    };
-    std::cout << "box " << ms(answer) << " ms after the click; " << reads
-              << " reads of the whole text, the longest " << ms(longestRead) << " ms\n";
+    std::cout << "box " << ms(answer) << " ms after the click (" << ms(baseline)
+              << " ms for a short text); " << reads << " reads of the whole text, the longest "
+              << ms(longestRead) << " ms; the longest wait for a caret offset " << ms(longestAnswer)
+              << " ms\n";
     ASSERT_TRUE(shown) << "no error box";
-    EXPECT_LT(answer, answerLimit);
+    EXPECT_LT(answer, baseline + answerLimit);
+    // A read of the whole text is an answer too: the program served it, ten megabytes, in time.
+    EXPECT_LT(std::max(longestAnswer, longestRead), answerLimit);
     // Nothing typed is lost.
     EXPECT_EQ(atspi_text_get_character_count(text, nullptr), hugeLength);
     g_object_unref(text);
