@@ -3,6 +3,7 @@
 #include "app/bounded_undo.h"
 #include "app/designed_font.h"
 #include "app/error_display.h"
+#include "app/long_text_paint.h"
 #include "controls/enter_press.h"
 #include "curves/formula_text.h"
 #include "curves/plotter.h"
@@ -54,8 +55,10 @@ TForm1::TForm1(QWidget *parent)
     new FramePlace(*this);
 
     fields = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
-    for (QLineEdit *field : fields)
+    for (QLineEdit *field : fields) {
         kurvalon::boundUndoHistory(*field);
+        kurvalon::paintLongTextsBriefly(*field);
+    }
     readField = [this](int fieldNumber) { return fieldText(fieldNumber); };
 
     // The designed widths fit the designed font; a substitute font may need more room.

@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 
 #include <ctime>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -114,8 +115,7 @@ TEST_F(PathologicalInput, AMillionCharactersFailWithinASecondInABoxThatFitsTheSc
         SCOPED_TRACE(row.name);
         setFields({"1", "1", "1", "1", "2", "1", "10"});
         edit(row.field)->setText(row.text);
-        // The field shows the text before the click, as it has by the time a user clicks: the
-        // first paint lays out a million characters, which is Qt's and not the command's.
+        // The field shows the text before the click, as it has by the time a user clicks.
         edit(row.field)->repaint();
         QElapsedTimer clock;
         clock.start();
@@ -132,6 +132,51 @@ TEST_F(PathologicalInput, AMillionCharactersFailWithinASecondInABoxThatFitsTheSc
             << "frame " << boxes[0].frame.width() << " x " << boxes[0].frame.height();
         EXPECT_EQ(edit(row.field)->text(), row.text);
     }
+}
+
+// A field repaints when it takes or loses the focus, when a box covers it and at every blink of
+// its caret: Qt's own paint shaped ten million characters in 0.9 s each time.
+TEST_F(PathologicalInput, TenMillionCharactersPaintInAFewMillisecondsAndFailWithTheirQuote)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 paintLimitMs = 250;
+#else
+    constexpr qint64 paintLimitMs = 50;
+#endif
+    setFields({"1", "1", "1", "1", "2", "1", "10"});
+    const QString text = repeated(QStringLiteral("7"), 10'000'000);
+    QLineEdit *field = edit(1);
+    field->setFocus();
+    field->setText(text);
+    struct Shown
+    {
+        const char *name;
+        std::function<void()> change;
+    };
+    const Shown states[] = {
+        {"the caret at the end, as after a paste", [] {}},
+        {"all of it selected", [field] { field->selectAll(); }},
+        {"the caret at the start", [field] { field->setCursorPosition(0); }},
+        {"the focus elsewhere", [this] { button("Button1")->setFocus(); }},
+    };
+    for (const Shown &state : states) {
+        SCOPED_TRACE(state.name);
+        state.change();
+        const qint64 cpuAtStart = threadCpuMs();
+        field->repaint();
+        EXPECT_LT(threadCpuMs() - cpuAtStart, paintLimitMs);
+    }
+    const qint64 cpuAtStart = threadCpuMs();
+    const std::vector<ShownBox> boxes
+        = closeBoxesOf([this] { QTest::mouseClick(button("Button1"), Qt::LeftButton); });
+    const qint64 computed = threadCpuMs() - cpuAtStart;
+    std::cout << "ten million digits in Edit1: " << computed << " ms computing\n";
+    EXPECT_LT(computed, commandLimitMs);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              shortenedQuote(repeated(QStringLiteral("7"), 500), repeated(QStringLiteral("7"), 499))
+                  + QStringLiteral(" ist kein gültiger Gleitkommawert."));
+    EXPECT_EQ(field->text(), text);
 }
 
 TEST_F(PathologicalInput, TenThousandCommandsGrowResidentMemoryByLessThanTwoMegabytes)
