@@ -41,6 +41,7 @@ main_window_mapped() {
 WAYLAND_DEBUG=client "$build/app/kurvalon" >"$log" 2>&1 &
 program_pid=$!
 track "$program_pid"
+backtrace_if_slow "$program_pid" 5 main_window_mapped
 if ! wait_until 20 "$program_pid" main_window_mapped || process_ended "$program_pid"; then
     echo "the program did not map its main window on Wayland and keep running:" >&2
     grep -v '^\[' "$log" >&2 || true
