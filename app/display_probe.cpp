@@ -44,11 +44,11 @@ int connectedSocket(const std::string &waylandDisplay, const std::string &runtim
 
 using Clock = std::chrono::steady_clock;
 
-// What the compositor told about its outputs so far.
+// What the compositor told about itself so far.
 struct Outputs
 {
     std::vector<wl_output *> bound;
-    int largestScale = 1;
+    WaylandCompositor told;
 };
 
 void ignoreGeometry(void *, wl_output *, int32_t, int32_t, int32_t, int32_t, int32_t, const char *,
@@ -60,7 +60,7 @@ void ignoreDone(void *, wl_output *) { }
 void takeScale(void *data, wl_output *, int32_t factor)
 {
     auto &outputs = *static_cast<Outputs *>(data);
-    outputs.largestScale = std::max(outputs.largestScale, static_cast<int>(factor));
+    outputs.told.largestScale = std::max(outputs.told.largestScale, static_cast<int>(factor));
 }
 void ignoreText(void *, wl_output *, const char *) { }
 
@@ -74,10 +74,12 @@ const wl_output_listener outputListener {.geometry = ignoreGeometry,
 void takeGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface,
                 uint32_t version)
 {
+    auto &outputs = *static_cast<Outputs *>(data);
+    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+        outputs.told.decoratesWindows = true;
     if (std::strcmp(interface, wl_output_interface.name) != 0)
         return;
     // The scale event came with version 2.
-    auto &outputs = *static_cast<Outputs *>(data);
     auto *output = static_cast<wl_output *>(
         wl_registry_bind(registry, name, &wl_output_interface, std::min(version, 2u)));
     outputs.bound.push_back(output);
@@ -127,9 +129,9 @@ bool roundTrip(wl_display *display, Clock::time_point deadline)
 
 } // namespace
 
-std::optional<int> waylandOutputScale(const std::string &waylandDisplay,
-                                      const std::string &runtimeDirectory,
-                                      std::chrono::milliseconds patience)
+std::optional<WaylandCompositor> probeWaylandCompositor(const std::string &waylandDisplay,
+                                                        const std::string &runtimeDirectory,
+                                                        std::chrono::milliseconds patience)
 {
     const int socket = connectedSocket(waylandDisplay, runtimeDirectory);
     if (socket < 0)
@@ -137,20 +139,20 @@ std::optional<int> waylandOutputScale(const std::string &waylandDisplay,
     // The display owns the socket from here on, and closes it also where it fails.
     wl_display *display = wl_display_connect_to_fd(socket);
     if (!display)
-        return 1;
+        return WaylandCompositor {};
     const Clock::time_point deadline = Clock::now() + patience;
     Outputs outputs;
     wl_registry *registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &registryListener, &outputs);
     // The first round trip brings the globals, and with them the outputs bound; the second
     // what each output says of itself.
-    if (roundTrip(display, deadline))
-        roundTrip(display, deadline);
+    if (!roundTrip(display, deadline) || !roundTrip(display, deadline))
+        outputs.told = WaylandCompositor {};
     for (wl_output *output : outputs.bound)
         wl_output_destroy(output);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
-    return outputs.largestScale;
+    return outputs.told;
 }
 
 } // namespace kurvalon

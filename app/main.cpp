@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 // Qt's own options (-platform, -style, ...) stay Qt's; the program reads nothing else, but for
@@ -18,18 +19,28 @@ int main(int argc, char *argv[])
 {
     const std::string xDisplay = qEnvironmentVariable("DISPLAY").toStdString();
     const std::string waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+    std::optional<kurvalon::WaylandCompositor> compositor;
     const kurvalon::PlatformChoice choice = kurvalon::choosePlatform(
         std::vector<std::string>(argv, argv + argc),
         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
-        {xDisplay, waylandDisplay, [&] {
-             return kurvalon::waylandOutputScale(
+        {xDisplay, waylandDisplay, [&]() -> std::optional<int> {
+             compositor = kurvalon::probeWaylandCompositor(
                  waylandDisplay, qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+             if (!compositor)
+                 return std::nullopt;
+             return compositor->largestScale;
          }});
     // Where no display server answers, Qt would abort with an English message and a core dump.
     if (!choice.unreachable.empty()) {
         std::fprintf(stderr, "%s\n", choice.unreachable.c_str());
         return 1;
     }
+    // Qt 6.4 asks whether it could draw a frame itself by starting EGL (Mesa, LLVM: about 25 ms
+    // and 55 MB at start-up), although the windows paint into shared memory. Where the compositor
+    // draws the frames, Qt's own are not needed, and are turned off unless the user decided.
+    if (choice.platform && choice.platform->starts_with("wayland") && compositor
+        && compositor->decoratesWindows)
+        setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0);
     kurvalon::CommandLine commandLine(argc, argv, choice.platform);
     // On X11 alone, Qt's connection is the one that tells whether the X server answers.
     std::optional<kurvalon::XConnectionFailure> xFailure;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time (process start to main window mapped) and peak memory of Kurvalon, side by side
 # with a bare Qt 6 Widgets window built here with the same compiler and build type: the floor.
-# Runs under its own Xvfb without a window manager. Prints medians; asserts nothing.
+# Runs under its own Xvfb without a window manager, then natively on Wayland under sway headless
+# at scale 2 (2732 x 1536), with the bare window on Qt's Wayland platform as the floor there.
+# Prints medians; asserts nothing.
 # Usage: bench/startup.sh [BUILD_DIR [RUNS]]   (default: build, 10 runs each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,6 +65,48 @@ ratio() { # FLOOR LABEL
 ratio bare "the floor"
 ratio text "the window with text"
 for name in bare text german kurvalon; do
+    [ -s "$work/$name.log" ] && { echo "-- messages of $name:"; sort -u "$work/$name.log"; }
+done
+
+# Natively on Wayland: no X server to fall back on, so the program chooses Wayland itself; the
+# bare window is told to, once as Qt starts it and once without Qt's own frames, as the program
+# starts where the compositor draws them (sway does): Qt then starts no EGL. Kurvalon told to use
+# Wayland skips its own choice (the display probe) and with it that saving.
+start_sway 2 2732x1536
+sway_socket=$(compgen -G "$(dirname "$WAYLAND_DISPLAY")/sway-ipc.*.sock" | head -n1)
+unset DISPLAY
+measure_sway() { # NAME PROGRAM [ARGS...]: one run on sway, appends "ms KiB" to $work/NAME
+    local name=$1
+    shift
+    "$helpers/sway_map_waiter" "$sway_socket" "$hold_ms" "$@" >>"$work/$name" 2>>"$work/$name.log"
+}
+QT_QPA_PLATFORM=wayland "$helpers/sway_map_waiter" "$sway_socket" 0 "$helpers/bare_window" \
+    >/dev/null 2>&1
+"$helpers/sway_map_waiter" "$sway_socket" 0 "$build/app/kurvalon" >/dev/null 2>&1
+for _ in $(seq "$runs"); do
+    QT_QPA_PLATFORM=wayland measure_sway wl-bare "$helpers/bare_window"
+    QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 measure_sway wl-shm \
+        "$helpers/bare_window"
+    QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 measure_sway wl-text \
+        "$helpers/bare_window" --with-text
+    measure_sway wl-kurvalon "$build/app/kurvalon"
+    QT_QPA_PLATFORM=wayland measure_sway wl-told "$build/app/kurvalon"
+done
+echo "Start-up to main window mapped, and peak memory, natively on Wayland (sway, scale 2):"
+report wl-bare "bare Qt 6 window"
+report wl-shm "  without Qt's frames"
+report wl-text "  and with text"
+report wl-kurvalon "Kurvalon"
+report wl-told "  told Wayland"
+wl_ratio() { # FLOOR LABEL
+    awk -v ft="$(median 1 "$work/$1")" -v kt="$(median 1 "$work/wl-kurvalon")" \
+        -v fm="$(median 2 "$work/$1")" -v km="$(median 2 "$work/wl-kurvalon")" -v label="$2" \
+        'BEGIN { printf "Kurvalon to %s: start-up %.2f, memory %.2f\n", label, kt / ft, km / fm }'
+}
+wl_ratio wl-bare "the floor on Wayland"
+wl_ratio wl-shm "the floor without Qt's frames"
+wl_ratio wl-text "that window with text"
+for name in wl-bare wl-shm wl-text wl-kurvalon wl-told; do
     [ -s "$work/$name.log" ] && { echo "-- messages of $name:"; sort -u "$work/$name.log"; }
 done
 exit 0

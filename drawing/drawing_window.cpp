@@ -259,17 +259,20 @@ void TForm2::resizeEvent(QResizeEvent *event)
     if (event->spontaneous())
         answeredSize.reset();
     drawing.adoptClientSize();
-    // Where no answer can be waited for (Wayland), a size the compositor chose after a plot
-    // (a tile, a configure that follows the first) gets the plot drawn again for it, once the
-    // events of the moment are handled, and the next presets keep it: a tiling compositor sends
-    // no new configure for a size the client merely asks for, and shows a smaller picture in the
-    // tile's corner. The user resizing the window later keeps the picture.
+    // A size the window system chose soon after a plot gets the plot drawn again for it, once
+    // the events of the moment are handled: on Wayland, where no answer can be waited for, a tile
+    // or a configure that follows the first; on X11 a window manager's answer that came after the
+    // plot's wait, or a second configure that shrank what it had granted. On Wayland the next
+    // presets keep that size, as a tiling compositor sends no new configure for a size the client
+    // merely asks for, and shows a smaller picture in the tile's corner; an X11 window manager
+    // answers every request, so there the presets ask as before. The user resizing the window
+    // later keeps the picture.
     if (event->spontaneous() && !keepingSize && !inPreset && isVisible() && drawnFor
         && size() != *drawnFor && sinceDrawn.isValid() && sinceDrawn.elapsed() < choiceMs
         && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0
-        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
         && !choiceAnnounced) {
-        compositorChooses = true;
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            compositorChooses = true;
         choiceAnnounced = true;
         QMetaObject::invokeMethod(
             this,

@@ -64,8 +64,8 @@ public:
 
 signals:
     // The window system gave the window a client size of its own choosing soon after a plot
-    // command (a compositor's tile or later configure, on Wayland): the picture shown is the one
-    // drawn for another size.
+    // command (a compositor's tile or later configure on Wayland, a window manager's late or
+    // second answer on X11): the picture shown is the one drawn for another size.
     void clientSizeChosen();
     // A plot command brought the window in front.
     void shownByPlot();

@@ -103,6 +103,27 @@ wait_until() {
     done
 }
 
+# backtrace_if_slow PID SECONDS COMMAND...: watches, in the background, a program that is
+# starting: where COMMAND (its window is there) has not succeeded within SECONDS while the program
+# still runs, prints where each of its threads stands (gdb), so that a start-up that hangs shows
+# why. The watch ends with the program, or at the exit.
+backtrace_if_slow() {
+    local pid=$1 seconds=$2
+    shift 2
+    (
+        wait_until "$seconds" "$pid" "$@" >/dev/null 2>&1 && exit 0
+        process_ended "$pid" && exit 0
+        echo "start-up of process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)) takes over $seconds s; its threads:" >&2
+        if command -v gdb >/dev/null; then
+            gdb -p "$pid" -batch -nx -ex 'thread apply all bt' </dev/null 2>&1 \
+                | grep -E '^(Thread|#)' >&2 || true
+        else
+            echo "(gdb is not installed: no backtrace)" >&2
+        fi
+    ) &
+    track $!
+}
+
 # _answers NAME LOG SECONDS PID COMMAND...: wait_until, and where nothing answered, says so with
 # the end of the log.
 _answers() {

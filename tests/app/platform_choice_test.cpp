@@ -160,9 +160,9 @@ TEST(CommandLine, AddsThePlatformAfterTheProgramsOwnArguments)
 // The probe against real sockets: a compositor is a listening socket in the runtime directory
 // (or at an absolute path); a name without a runtime directory, a missing socket, a path too
 // long for a socket address and an unset variable lead nowhere. This one accepts and never
-// answers: it counts as a compositor at scale 1 once the probe's patience is out, and start-up
-// waits no longer than that. (What a real compositor says of its outputs, the Wayland run tests:
-// tests/gui/run_on_wayland.sh.)
+// answers: it counts as a compositor at scale 1 that draws no frames once the probe's patience is
+// out, and start-up waits no longer than that. (What a real compositor says of its outputs, the
+// Wayland run tests: tests/gui/run_on_wayland.sh.)
 TEST(DisplayProbe, AWaylandCompositorAnswersWhereASocketListens)
 {
     char pattern[] = "/tmp/kurvalon-probe-XXXXXX";
@@ -177,20 +177,29 @@ TEST(DisplayProbe, AWaylandCompositorAnswersWhereASocketListens)
     ASSERT_EQ(::listen(listener, 4), 0);
 
     const std::chrono::milliseconds patience(50);
+    const auto scaleOf = [&](const std::string &display, const std::string &directory) {
+        const std::optional<kurvalon::WaylandCompositor> compositor
+            = kurvalon::probeWaylandCompositor(display, directory, patience);
+        return compositor ? std::optional<int>(compositor->largestScale) : std::nullopt;
+    };
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(kurvalon::waylandOutputScale("wayland-7", runtime, patience), 1);
-    EXPECT_EQ(kurvalon::waylandOutputScale(path, "", patience), 1);
+    const std::optional<kurvalon::WaylandCompositor> silent
+        = kurvalon::probeWaylandCompositor("wayland-7", runtime, patience);
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->largestScale, 1);
+    EXPECT_FALSE(silent->decoratesWindows) << "a silent compositor draws no frames";
+    EXPECT_EQ(scaleOf(path, ""), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2))
         << "a compositor that does not answer held start-up";
-    EXPECT_EQ(kurvalon::waylandOutputScale("wayland-7", "", patience), std::nullopt);
-    EXPECT_EQ(kurvalon::waylandOutputScale("wayland-8", runtime, patience), std::nullopt);
-    EXPECT_EQ(kurvalon::waylandOutputScale(std::string(200, 'w'), runtime, patience), std::nullopt);
-    EXPECT_EQ(kurvalon::waylandOutputScale("", runtime, patience), std::nullopt);
+    EXPECT_EQ(scaleOf("wayland-7", ""), std::nullopt);
+    EXPECT_EQ(scaleOf("wayland-8", runtime), std::nullopt);
+    EXPECT_EQ(scaleOf(std::string(200, 'w'), runtime), std::nullopt);
+    EXPECT_EQ(scaleOf("", runtime), std::nullopt);
 
     ::close(listener);
     ::unlink(path.c_str());
     // A socket file whose compositor is gone.
-    EXPECT_EQ(kurvalon::waylandOutputScale("wayland-7", runtime, patience), std::nullopt);
+    EXPECT_EQ(scaleOf("wayland-7", runtime), std::nullopt);
     ::rmdir(pattern);
 }
 

@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 
@@ -94,6 +96,16 @@ std::optional<x11::Rect> extentsOf(AtspiAccessible *object)
     return result;
 }
 
+// Where each thread of the process stands, on stderr, by gdb where it is installed.
+void printBacktrace(pid_t process)
+{
+    const std::string command = "command -v gdb >/dev/null && gdb -p " + std::to_string(process)
+        + " -batch -nx -ex 'thread apply all bt' </dev/null 2>&1 | grep -E '^(Thread|#)' >&2"
+          " || echo '(no backtrace: gdb is not installed)' >&2";
+    if (std::system(command.c_str()) != 0)
+        std::cerr << "gdb did not run\n";
+}
+
 bool spinUntil(const std::function<bool()> &done, std::chrono::milliseconds limit)
 {
     const auto end = Clock::now() + limit;
@@ -148,8 +160,13 @@ void ProgramOnTheBus::start(const std::vector<std::string> &settings)
     envp.push_back(nullptr);
     char *const argv[] = {const_cast<char *>(program), nullptr};
     ASSERT_EQ(posix_spawn(&child, program, nullptr, nullptr, argv, envp.data()), 0);
-    ASSERT_TRUE(spinUntil([&] { return (application = findApplication()) != nullptr; },
-                          std::chrono::seconds(20)))
+    const auto onTheBus = [&] { return (application = findApplication()) != nullptr; };
+    // A start-up that takes over 5 s tells where it stands, and still has its 20 s.
+    if (!spinUntil(onTheBus, std::chrono::seconds(5)) && waitpid(child, nullptr, WNOHANG) == 0) {
+        std::cerr << "the program is not on the AT-SPI bus after 5 s; its threads:\n";
+        printBacktrace(child);
+    }
+    ASSERT_TRUE(application || spinUntil(onTheBus, std::chrono::seconds(15)))
         << "the program did not appear on the AT-SPI bus";
 }
 

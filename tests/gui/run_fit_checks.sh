@@ -8,7 +8,8 @@
 # - the same frame and client size at every plot and showing at scale 1.5, under both and under
 #   xfwm4, which grants sizes as asked (RealDesktop.EveryPlot...);
 # - the plot drawn for the client area a window manager gives: smaller than asked for (a test
-#   window manager), or late, openbox and metacity stopped right after the click
+#   window manager), also after the plot's wait for its answer, when the plot is drawn again
+#   for it, or late, openbox and metacity stopped right after the click
 #   (WindowManagerAnswers); restoring the program and F6 under metacity;
 # - two monitors with docks on single monitors, the main window moved by the user to the second
 #   one: the other windows open on its monitor, inside that monitor's work area (TwoMonitors).
@@ -21,7 +22,8 @@ tests="$build/tests/gui_tests"
 
 # check NAME SIZE DPI SCALE WINDOW_MANAGER FILTER: the tests of FILTER on a screen of SIZE with
 # DPI (or none) at QT_SCALE_FACTOR SCALE, under openbox, metacity or the resizing test window
-# manager, each on an X server of its own, stopped after the check.
+# manager (resizing-late: answering late), each on an X server of its own, stopped after the
+# check.
 check() {
     local name=$1 size=$2 dpi=$3 scale=$4 wm=$5 filter=$6
     local depth limit=""
@@ -30,6 +32,10 @@ check() {
     if [ "$wm" = resizing ]; then
         limit=900x600
         start_window_manager resizing "$build/tests/resizing_window_manager" "$limit"
+    elif [ "$wm" = resizing-late ]; then
+        # Its answer 600 ms late, after the plot's 250-ms wait for it.
+        limit=900x600
+        start_window_manager resizing "$build/tests/resizing_window_manager" "$limit" 600
     else
         start_window_manager "$wm"
     fi
@@ -89,6 +95,8 @@ check "frames at scale 1.5, openbox" 2560x1600 "" 1.5 openbox 'RealDesktop.Every
 check "frames at scale 1.5, metacity" 2560x1600 "" 1.5 metacity 'RealDesktop.EveryPlot*'
 check "frames at scale 1.5, xfwm4" 2560x1600 "" 1.5 xfwm4 'RealDesktop.EveryPlot*'
 check "a window manager that gives less" 1280x1024 "" 1 resizing 'WindowManagerAnswers.Full*'
+check "a window manager that gives less, late" 1280x1024 "" 1 resizing-late \
+    'WindowManagerAnswers.Full*:WindowManagerAnswers.AUser*'
 check "openbox stopped after the click" 1280x1024 "" 1 openbox 'WindowManagerAnswers.*'
 check "metacity stopped after the click, restoring, F6" 1280x1024 "" 1 metacity \
     'WindowManagerAnswers.*:WindowReach.Restoring*:WindowSwitchKey.*'

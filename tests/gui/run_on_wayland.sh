@@ -41,13 +41,17 @@ main_window_mapped() {
 WAYLAND_DEBUG=client "$build/app/kurvalon" >"$log" 2>&1 &
 program_pid=$!
 track "$program_pid"
+backtrace_if_slow "$program_pid" 5 main_window_mapped
 if ! wait_until 20 "$program_pid" main_window_mapped || process_ended "$program_pid"; then
     echo "the program did not map its main window on Wayland and keep running:" >&2
     grep -v '^\[' "$log" >&2 || true
     exit 1
 fi
+# weston draws no frames (no xdg-decoration): the program's own are kept.
+egl=$(grep -c 'libEGL_mesa' "/proc/$program_pid/maps" || true)
 stop_tracked "$program_pid"
 echo "the program started natively on Wayland and mapped its main window"
+[ "$egl" != 0 ] || { echo "on weston Qt's frames were turned off" >&2; exit 1; }
 
 ctest --test-dir "$build" --output-on-failure -L wayland --timeout 120
 
@@ -68,6 +72,18 @@ if command -v sway >/dev/null; then
     fit=$(KURVALON_TEST_TILING=1 QT_QPA_PLATFORM=wayland "$build/tests/gui_tests" \
         --gtest_filter='WaylandFit.*' 2>&1) || { echo "$fit"; exit 1; }
     echo "$fit" | grep -E '^output ' | sed 's/^/sway: /'
+    # sway draws the frames (xdg-decoration, server side): the program maps its main window with
+    # sway's frame and without Qt's, which would have started EGL for nothing.
+    WAYLAND_DEBUG=client "$build/app/kurvalon" >"$log" 2>&1 &
+    program_pid=$!
+    track "$program_pid"
+    wait_until 20 "$program_pid" main_window_mapped || { echo "no main window on sway" >&2; exit 1; }
+    egl=$(grep -c 'libEGL_mesa' "/proc/$program_pid/maps" || true)
+    stop_tracked "$program_pid"
+    grep -q 'zxdg_toplevel_decoration_v1@[0-9]*\.configure(2)' "$log" \
+        || { echo "sway did not take the main window's frame" >&2; exit 1; }
+    [ "$egl" = 0 ] || { echo "the program started EGL on sway, for frames it does not draw" >&2; exit 1; }
+    echo "sway: the main window mapped with sway's frame, no EGL started"
     stop_tracked "$sway_pid"
     export WAYLAND_DISPLAY=kurvalon-test
 else

@@ -55,6 +55,10 @@ protected:
         const std::optional<QSize> onServer = window_system::clientSize(form2());
         ASSERT_TRUE(onServer);
         const QSize given(qRound(onServer->width() / ratio), qRound(onServer->height() / ratio));
+        // An answer after the plot's wait reaches the program with its next events, and the plot
+        // is drawn again for it then.
+        (void)QTest::qWaitFor(
+            [&] { return form2().size() == given && form2().picture().size() == given; }, 2000);
         std::cout << "asked 1024 x 768, given " << given.width() << " x " << given.height() << "\n";
         EXPECT_EQ(form2().size(), given);
         EXPECT_EQ(form2().picture().size(), given);
@@ -95,6 +99,30 @@ TEST_F(WindowManagerAnswers, FullScreenIsDrawnForTheClientAreaTheWindowManagerGi
         EXPECT_EQ(window_system::clientSize(form2()), QSize(width, height))
             << "the window manager did not give the size it was started with";
     }
+}
+
+// Only a size that the window manager gives soon after a plot is the plot's: the user resizing
+// the window later keeps the picture as it is, cut.
+TEST_F(WindowManagerAnswers, AUserResizeLaterThanAPlotKeepsThePicture)
+{
+    click("Button1");
+    click("Button2");
+    click("Button12");
+    EXPECT_TRUE(waitUntilActive(form2()));
+    window_system::settle();
+    const QSize drawn = form2().size();
+    const QImage before = form2().picture().image();
+    // Longer than a window system's answer to a plot is waited for (3 s).
+    QTest::qWait(3500);
+    const QSize smaller = drawn - QSize(200, 100);
+    const qreal ratio = form2().devicePixelRatioF();
+    ASSERT_FALSE(window_system::grownBeforePainting(form2(), smaller * ratio).isNull())
+        << "the window manager did not resize the window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().picture().size() == smaller; }));
+    QTest::qWait(200);
+    const QRect kept(QPoint(0, 0), smaller * ratio);
+    EXPECT_TRUE(form2().picture().image() == before.copy(kept))
+        << "the picture was drawn again for the user's size";
 }
 
 // Stopped right after the click, the window manager answers after the plot's wait is over: its

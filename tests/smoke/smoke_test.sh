@@ -16,6 +16,8 @@ start_xvfb
 env -u QT_QPA_PLATFORM "$program" >"$display_work/program.log" 2>&1 &
 program_pid=$!
 track "$program_pid"
+# A start-up that takes over 5 s tells where it stands.
+backtrace_if_slow "$program_pid" 5 bash -c "xwininfo -name Kurvalon | grep -q IsViewable"
 
 if ! "$send_close_request" Kurvalon 20; then
     echo "the main window was not mapped"; cat "$display_work/program.log"; exit 1

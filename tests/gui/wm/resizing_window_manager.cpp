@@ -3,7 +3,10 @@
 // line (WIDTHxHEIGHT, in the X server's pixels). It draws no frames, maps every window as it is
 // asked, grants every place, activates a window on request (EWMH _NET_ACTIVE_WINDOW) and
 // announces itself on the root window (_NET_SUPPORTING_WM_CHECK), so that the program and the
-// tests see a window manager. Usage: resizing_window_manager WIDTHxHEIGHT
+// tests see a window manager. With a delay it answers each request to configure a shown window
+// that long late, as a busy window manager or one that shrinks what it first granted does: after
+// the program's wait for the answer is over.
+// Usage: resizing_window_manager WIDTHxHEIGHT [DELAY_MS]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -12,11 +15,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include <time.h>
+
 namespace {
 
 Display *dpy = nullptr;
 int largestWidth = 0;
 int largestHeight = 0;
+int answerDelayMs = 0;
 
 Atom atom(const char *name)
 {
@@ -67,8 +73,9 @@ void announce(Window root)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2 || std::sscanf(argv[1], "%dx%d", &largestWidth, &largestHeight) != 2) {
-        std::fprintf(stderr, "usage: resizing_window_manager WIDTHxHEIGHT\n");
+    if (argc < 2 || argc > 3 || std::sscanf(argv[1], "%dx%d", &largestWidth, &largestHeight) != 2
+        || (argc == 3 && std::sscanf(argv[2], "%d", &answerDelayMs) != 1)) {
+        std::fprintf(stderr, "usage: resizing_window_manager WIDTHxHEIGHT [DELAY_MS]\n");
         return 2;
     }
     dpy = XOpenDisplay(nullptr);
@@ -101,6 +108,13 @@ int main(int argc, char **argv)
         }
         case ConfigureRequest: {
             const XConfigureRequestEvent &request = event.xconfigurerequest;
+            XWindowAttributes attributes;
+            if (answerDelayMs > 0 && XGetWindowAttributes(dpy, request.window, &attributes)
+                && attributes.map_state == IsViewable) {
+                // Everything else waits as well, as in a window manager that is busy.
+                const timespec delay {answerDelayMs / 1000, (answerDelayMs % 1000) * 1000000L};
+                nanosleep(&delay, nullptr);
+            }
             XWindowChanges changes {};
             changes.x = request.x;
             changes.y = request.y;
