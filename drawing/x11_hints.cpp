@@ -1,5 +1,7 @@
 #include "drawing/x11_hints.h"
 
+#include "placement/xcb_properties.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QPoint>
@@ -21,33 +23,6 @@ namespace kurvalon::x11 {
 
 namespace {
 
-xcb_connection_t *connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t *xcb, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(xcb, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(xcb, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
-}
-
-using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
-
-// The window's property of that name and type, up to length 32-bit items; empty where it has none.
-PropertyReply property(xcb_connection_t *xcb, xcb_window_t id, xcb_atom_t name, xcb_atom_t type,
-                       std::uint32_t length)
-{
-    const xcb_get_property_cookie_t cookie = xcb_get_property(xcb, 0, id, name, type, 0, length);
-    return {xcb_get_property_reply(xcb, cookie, nullptr), &std::free};
-}
-
 struct SkipStates
 {
     xcb_atom_t netWmState;
@@ -56,27 +31,24 @@ struct SkipStates
 
 SkipStates skipStates(xcb_connection_t *xcb)
 {
-    return {atom(xcb, "_NET_WM_STATE"),
-            {atom(xcb, "_NET_WM_STATE_SKIP_TASKBAR"), atom(xcb, "_NET_WM_STATE_SKIP_PAGER")}};
+    return {placement::xcbAtom(xcb, "_NET_WM_STATE"),
+            {placement::xcbAtom(xcb, "_NET_WM_STATE_SKIP_TASKBAR"),
+             placement::xcbAtom(xcb, "_NET_WM_STATE_SKIP_PAGER")}};
 }
 
 } // namespace
 
 void skipTaskListBeforeMapping(QWidget &window)
 {
-    xcb_connection_t *xcb = connection();
+    xcb_connection_t *xcb = placement::qtXcbConnection();
     if (!xcb || !window.isWindow())
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const SkipStates states = skipStates(xcb);
     // What is there already stays: the window manager erases the property when it withdraws a
     // window, but Qt may have put its own states there.
-    std::vector<xcb_atom_t> atoms;
-    const PropertyReply reply = property(xcb, id, states.netWmState, XCB_ATOM_ATOM, 1024);
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto *items = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        atoms.assign(items, items + xcb_get_property_value_length(reply.get()) / 4);
-    }
+    std::vector<xcb_atom_t> atoms
+        = placement::propertyItems(xcb, id, states.netWmState, XCB_ATOM_ATOM, 1024);
     for (const xcb_atom_t state : states.skip)
         if (std::find(atoms.begin(), atoms.end(), state) == atoms.end())
             atoms.push_back(state);
@@ -90,7 +62,7 @@ void skipTaskListBeforeMapping(QWidget &window)
 
 void askToSkipTaskList(QWidget &window)
 {
-    xcb_connection_t *xcb = connection();
+    xcb_connection_t *xcb = placement::qtXcbConnection();
     if (!xcb || !window.isWindow() || !window.isVisible())
         return;
     const SkipStates states = skipStates(xcb);
@@ -114,7 +86,7 @@ void askToSkipTaskList(QWidget &window)
 
 void setExposedAreaColour(QWidget &window, const QColor &colour)
 {
-    xcb_connection_t *xcb = connection();
+    xcb_connection_t *xcb = placement::qtXcbConnection();
     if (!xcb || !window.isWindow())
         return;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data;
@@ -140,14 +112,9 @@ void announceStaticGravity(xcb_connection_t *xcb, xcb_window_t id)
     constexpr std::size_t gravityItem = 17;
     constexpr std::uint32_t staticGravity = 10;
     std::array<std::uint32_t, hintCount> hints {};
-    const PropertyReply reply
-        = property(xcb, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hintCount);
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_WM_SIZE_HINTS) {
-        const auto count = std::min<std::size_t>(
-            hintCount, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4);
-        const auto *items = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-        std::copy(items, items + count, hints.begin());
-    }
+    const std::vector<std::uint32_t> stored = placement::propertyItems(
+        xcb, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hintCount);
+    std::copy_n(stored.begin(), std::min<std::size_t>(hintCount, stored.size()), hints.begin());
     if ((hints[0] & gravityFlag) && hints[gravityItem] == staticGravity)
         return;
     hints[0] |= gravityFlag;
@@ -160,17 +127,16 @@ void announceStaticGravity(xcb_connection_t *xcb, xcb_window_t id)
 
 void placeFrameExactly(QWidget &window, QPoint corner, QSize clientSize)
 {
-    xcb_connection_t *xcb = connection();
+    xcb_connection_t *xcb = placement::qtXcbConnection();
     const qreal scale = window.devicePixelRatioF();
     if (!xcb || !window.isWindow() || !window.isVisible() || scale == 1.0)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const PropertyReply reply
-        = property(xcb, id, atom(xcb, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
-        return;
     // left, right, top, bottom
-    const auto *extents = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    const std::vector<std::uint32_t> extents = placement::propertyItems(
+        xcb, id, placement::xcbAtom(xcb, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    if (extents.size() != 4)
+        return;
     // Qt keeps each screen's corner in the X server's pixels and scales only the offset from it.
     const QScreen *screen = QGuiApplication::screenAt(corner);
     if (!screen)

@@ -1,5 +1,7 @@
 #include "placement/window_manager_answer.h"
 
+#include "placement/xcb_properties.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtMath>
@@ -16,29 +18,6 @@
 namespace {
 
 template<typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t *xcb, const char *name)
-{
-    const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            xcb, xcb_intern_atom(xcb, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
-}
-
-// The 32-bit items of a window's property, up to count.
-std::vector<std::uint32_t> items(xcb_connection_t *xcb, xcb_window_t window, xcb_atom_t name,
-                                 xcb_atom_t type, std::uint32_t count)
-{
-    const Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(xcb, xcb_get_property(xcb, 0, window, name, type, 0, count),
-                               nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || reply->type != type)
-        return {};
-    const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-}
 
 } // namespace
 
@@ -120,7 +99,7 @@ void WindowManagerAnswer::beforeRequest()
         made->xcb = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(made->xcb))
             return;
-        made->extentsAtom = atom(made->xcb, "_NET_FRAME_EXTENTS");
+        made->extentsAtom = kurvalon::placement::xcbAtom(made->xcb, "_NET_FRAME_EXTENTS");
         watch = std::move(made);
     }
     // A window closed from its frame gets a new X window when it is shown again.
@@ -184,10 +163,11 @@ std::optional<QMargins> WindowManagerAnswer::frameExtents(std::chrono::milliseco
         return std::nullopt;
     xcb_connection_t *xcb = watch->xcb;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data;
-    const xcb_atom_t request = atom(xcb, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t request = kurvalon::placement::xcbAtom(xcb, "_NET_REQUEST_FRAME_EXTENTS");
     // Only a window manager that says it answers (EWMH _NET_SUPPORTED) is asked.
-    const std::vector<std::uint32_t> supported
-        = items(xcb, screen->root, atom(xcb, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    const std::vector<std::uint32_t> supported = kurvalon::placement::propertyItems(
+        xcb, screen->root, kurvalon::placement::xcbAtom(xcb, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
+        1024);
     if (std::find(supported.begin(), supported.end(), request) == supported.end())
         return std::nullopt;
     xcb_client_message_event_t message {};
@@ -201,8 +181,8 @@ std::optional<QMargins> WindowManagerAnswer::frameExtents(std::chrono::milliseco
     watch->extentsAwaited = true;
     wait(budget);
     // left, right, top, bottom, in the X server's pixels
-    const std::vector<std::uint32_t> extents
-        = items(xcb, watch->id, watch->extentsAtom, XCB_ATOM_CARDINAL, 4);
+    const std::vector<std::uint32_t> extents = kurvalon::placement::propertyItems(
+        xcb, watch->id, watch->extentsAtom, XCB_ATOM_CARDINAL, 4);
     if (extents.size() != 4)
         return std::nullopt;
     const qreal ratio = window.devicePixelRatioF();

@@ -1,5 +1,7 @@
 #include "placement/work_area.h"
 
+#include "placement/xcb_properties.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtMath>
@@ -16,67 +18,30 @@ namespace kurvalon::placement {
 
 namespace {
 
-template<typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_connection_t *connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t *xcb, const char *name)
-{
-    const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            xcb, xcb_intern_atom(xcb, 1, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
-}
-
-xcb_get_property_cookie_t ask(xcb_connection_t *xcb, xcb_window_t window, xcb_atom_t name,
-                              xcb_atom_t type, std::uint32_t count)
-{
-    return xcb_get_property(xcb, 0, window, name, type, 0, count);
-}
-
-// The 32-bit items of the property asked for, as many as it has; empty where it has none.
-std::vector<std::uint32_t> items(xcb_connection_t *xcb, xcb_get_property_cookie_t cookie,
-                                 xcb_atom_t type)
-{
-    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(xcb, cookie, nullptr),
-                                                &std::free);
-    if (!reply || reply->format != 32 || reply->type != type)
-        return {};
-    const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-}
-
 // The edges that the clients' struts reserve, cut from the monitor (in the X server's pixels);
 // whether any client reserves one at all.
 bool cutStruts(xcb_connection_t *xcb, const xcb_screen_t &root, QRect &monitor)
 {
-    const xcb_atom_t clientList = atom(xcb, "_NET_CLIENT_LIST");
-    const xcb_atom_t partial = atom(xcb, "_NET_WM_STRUT_PARTIAL");
-    const xcb_atom_t plain = atom(xcb, "_NET_WM_STRUT");
+    const xcb_atom_t clientList = xcbAtom(xcb, "_NET_CLIENT_LIST", true);
+    const xcb_atom_t partial = xcbAtom(xcb, "_NET_WM_STRUT_PARTIAL", true);
+    const xcb_atom_t plain = xcbAtom(xcb, "_NET_WM_STRUT", true);
     if (clientList == XCB_ATOM_NONE || (partial == XCB_ATOM_NONE && plain == XCB_ATOM_NONE))
         return false;
-    const std::vector<std::uint32_t> clients
-        = items(xcb, ask(xcb, root.root, clientList, XCB_ATOM_WINDOW, 4096), XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> clients = propertyItems(
+        xcb, askProperty(xcb, root.root, clientList, XCB_ATOM_WINDOW, 4096), XCB_ATOM_WINDOW);
     // All questions first, then the answers: one round trip, however many clients.
     std::vector<xcb_get_property_cookie_t> partials;
     std::vector<xcb_get_property_cookie_t> plains;
     for (const std::uint32_t client : clients) {
-        partials.push_back(ask(xcb, client, partial, XCB_ATOM_CARDINAL, 12));
-        plains.push_back(ask(xcb, client, plain, XCB_ATOM_CARDINAL, 4));
+        partials.push_back(askProperty(xcb, client, partial, XCB_ATOM_CARDINAL, 12));
+        plains.push_back(askProperty(xcb, client, plain, XCB_ATOM_CARDINAL, 4));
     }
     const int width = root.width_in_pixels;
     const int height = root.height_in_pixels;
     bool reserved = false;
     for (std::size_t i = 0; i < clients.size(); ++i) {
-        std::vector<std::uint32_t> strut = items(xcb, partials[i], XCB_ATOM_CARDINAL);
-        const std::vector<std::uint32_t> older = items(xcb, plains[i], XCB_ATOM_CARDINAL);
+        std::vector<std::uint32_t> strut = propertyItems(xcb, partials[i], XCB_ATOM_CARDINAL);
+        const std::vector<std::uint32_t> older = propertyItems(xcb, plains[i], XCB_ATOM_CARDINAL);
         if (strut.size() < 12 && older.size() >= 4) {
             // The whole edge of the root window.
             const auto w = static_cast<std::uint32_t>(width - 1);
@@ -107,12 +72,12 @@ bool cutStruts(xcb_connection_t *xcb, const xcb_screen_t &root, QRect &monitor)
 // The work area that the window manager announces for the current desktop.
 QRect announcedWorkArea(xcb_connection_t *xcb, const xcb_screen_t &root)
 {
-    const xcb_get_property_cookie_t current
-        = ask(xcb, root.root, atom(xcb, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 1);
-    const xcb_get_property_cookie_t areas
-        = ask(xcb, root.root, atom(xcb, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 4 * 64);
-    const std::vector<std::uint32_t> desktop = items(xcb, current, XCB_ATOM_CARDINAL);
-    const std::vector<std::uint32_t> area = items(xcb, areas, XCB_ATOM_CARDINAL);
+    const xcb_get_property_cookie_t current = askProperty(
+        xcb, root.root, xcbAtom(xcb, "_NET_CURRENT_DESKTOP", true), XCB_ATOM_CARDINAL, 1);
+    const xcb_get_property_cookie_t areas = askProperty(
+        xcb, root.root, xcbAtom(xcb, "_NET_WORKAREA", true), XCB_ATOM_CARDINAL, 4 * 64);
+    const std::vector<std::uint32_t> desktop = propertyItems(xcb, current, XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> area = propertyItems(xcb, areas, XCB_ATOM_CARDINAL);
     std::size_t first = desktop.empty() ? 0 : 4 * std::size_t {desktop[0]};
     if (first + 4 > area.size())
         first = 0;
@@ -126,7 +91,7 @@ QRect announcedWorkArea(xcb_connection_t *xcb, const xcb_screen_t &root)
 
 std::optional<QRect> monitorWorkArea(const QScreen &screen)
 {
-    xcb_connection_t *xcb = connection();
+    xcb_connection_t *xcb = qtXcbConnection();
     if (!xcb || QGuiApplication::screens().size() < 2
         || screen.availableGeometry() != screen.geometry())
         return std::nullopt;
