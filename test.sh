@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -28,6 +30,9 @@ scripts/install-deps.sh --tests
 stage "format check"
 sources=$(find numbers curves reading drawing sound app about placement controls tests bench fuzz packaging -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
 echo "$sources" | xargs clang-format --dry-run --Werror
+
+stage "licence lines"
+scripts/check-licence-lines.sh
 
 stage "build"
 scripts/build.sh default

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Build tool: writes the C++ source of kurvalon::mappedIconPixels() (app/icon_pixels.h) from the
 // icon's PNG files. Usage: icon_pixels_tool OUTPUT.cpp PNG...
 #include <QFile>

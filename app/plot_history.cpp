@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "app/plot_history.h"
 
 void PlotHistory::plotted(std::optional<kurvalon::CurveKind> kind,

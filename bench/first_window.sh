@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # The time from ./run.sh to the main window on the screen, as a newcomer waits for it on a
 # machine without the packages: run it in a fresh Debian 12, as root, from the checkout's root:
 #   ../shared/fresh-debian-check bench/first_window.sh

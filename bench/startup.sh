@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Start-up time (process start to main window mapped) and peak memory of Kurvalon, side by side
 # with a bare Qt 6 Widgets window built here with the same compiler and build type: the floor.
 # Runs under its own Xvfb without a window manager, then natively on Wayland under sway headless

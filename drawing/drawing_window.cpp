@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "drawing/drawing_window.h"
 
 #include "drawing/device_pixels.h"

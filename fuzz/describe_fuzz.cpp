@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // describeCurve, and the record around it, with random coefficients, faktor, outer size (each
 // side within +-5000) and area (up to 5000 x 5000). Checked: no crash, no hang, a bounded text of
 // the curve's name and colour; "nicht sichtbar" (and where) exactly when a trace of the plot

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // formatNumber on every value the formula texts can show: a finite double times one of the
 // power-rule factors, exact in long double. Checked: the alphabet and the digit count, the read
 // back through strtold and parseCoefficient, and the exact text against the reference of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // parseCoefficient on any bytes. The first byte chooses the separator (even ',', odd '.'), the rest
 // is the field text. The oracle reads the grammar on its own and converts the digits it accepted
 // with glibc's correctly rounded strtod / strtold; this process never calls setlocale, so those

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // parseFactor on any bytes, against an independent reading of the integer syntax: leading blanks,
 // then "$", "x", "X", "0x" or "0X" and hexadecimal digits up to FFFFFFFF taken as a 32-bit
 // pattern, or "[+-]digits" within the 32-bit range; nothing after the last digit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // traceCurve with random coefficients, faktor and outer size (each side within +-5000) against a
 // surface that records the column operations. Checked: W + 1 operations (none for a negative W),
 // column i at x = i, the first a move, every line end inside the band (rows 0 .. 2 cy) at row

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # The desktop entry and the AppStream metainfo must validate without a single remark,
 # pedantic ones included (the validators themselves pass files with hints and infos).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Whether the packaged program finds a font with Arial's widths, and lays its main window out with
 # no caption under a field, wherever one of the font packages of its Depends is installed: each
 # in turn, with DejaVu (what a fresh Debian has) as the only other font. And that with DejaVu

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # The package on a freshly bootstrapped Debian 12 (debootstrap, minbase), installed as a user
 # would, with its Depends only: the installed program must find a font with Arial's widths and
 # lay its main window out with no caption under a field. So it must once DejaVu, the font of every

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Builds the Debian package in BUILD_DIR and checks that it holds the program, its desktop files
 # and Debian's documents, that its Depends came from the linked libraries (dpkg-shlibdeps) and
 # name the fonts the layout needs, and that lintian finds no error and no warning in it.

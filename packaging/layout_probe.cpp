@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The layout probe: preloaded into the installed program (LD_PRELOAD), it waits for the main
 // window, checks how it was laid out with the fonts this machine has, prints what it found and
 // ends the program with exit code 0 when all is well and 1 when not:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "placement/screen_fit.h"
 
 #include "placement/work_area.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "placement/window_manager_answer.h"
 
 #include "placement/xcb_properties.h"

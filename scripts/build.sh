@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Configures and builds one tree by its preset (CMakePresets.json): default in build/, asan in
 # build-asan/, fuzz in build-fuzz/; the tree's directory names its preset too. program builds
 # the program alone in build/ (what ./run.sh needs), which default then completes. Further

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Sourced by every script that needs a display server or what a desktop session runs beside one:
 # a private X server (Xvfb), a window manager on it, weston's and sway's headless compositors, a session bus
 # and an AT-SPI bus, a private sound server. Each runs under a private name (a display number

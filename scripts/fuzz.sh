@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets of the core (clang, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each for SECONDS (default 5). Corpora grow in build-fuzz/corpus/<target> from run to
 # run; a finding is saved as build-fuzz/findings/<target>-crash-* and makes the script fail.

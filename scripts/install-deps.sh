@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building and running Kurvalon need (./run.sh), with
 # --tests also those that testing needs (./test.sh), and any further packages named as arguments
 # (scripts/screenshots.sh asks for its own tools that way).

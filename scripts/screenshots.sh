@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Makes the README's and the metainfo's screenshots from the real program under Xvfb:
 # data/screenshots/main-window.png (the main window with an example and the formulas of its
 # derivatives) and data/screenshots/fullscreen.png (the drawing window after "FullScreen").

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The sound output over the PulseAudio protocol, which PulseAudio and PipeWire (pipewire-pulse)
 // both speak: libpulse's asynchronous API on a threaded main loop of its own. Every call takes
 // the loop's lock for as long as it asks or tells the loop something, never while the loop waits

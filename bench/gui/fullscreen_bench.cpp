@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "about/url_opener.h"
 #include "app/main_window.h"
 #include "app/window_set.h"

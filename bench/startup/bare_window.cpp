@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor: one empty top-level window titled like the program, nothing else.
 // With --with-text it also holds one edit field and one push button, which brings in what any
 // window with text costs (fonts, font matching, the style's text metrics). With --with-german as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Starts a program and reports how long it took until its top-level window with the given title
 // was mapped on the X server, and the program's peak resident memory just before it is closed.
 // Usage: map_waiter TITLE HOLD_MS PROGRAM [ARGS...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Starts a program and reports how long it took until sway mapped a window of it, and the
 // program's peak resident memory just before it is closed: map_waiter's measure on a Wayland
 // compositor, where a client cannot see another's windows, told by sway's IPC (its "window" event

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The About window as a screen reader or voice control reaches it over AT-SPI: the program is
 // asked to show it through the About button's action, the window's description holds its lines,
 // and the web-address line is a link with the one action "click", which opens the page once. A

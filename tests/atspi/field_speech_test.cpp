@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // What Orca says when Tab enters a field: the field's name, then its whole value, once, for any
 // value. Runs only with Orca listening (KURVALON_ORCA_LOG, tests/atspi/orca_check.sh); the field's
 // text is written through AT-SPI, and the keys come through the X server as the user's do.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Ten million characters in a field, read by an AT-SPI client as a screen reader reads a field
 // (its whole text on each of the field's events and every 0.3 s), and then "f zeichnen": the
 // program answers with its error box within half a second more than it takes, in the same run,

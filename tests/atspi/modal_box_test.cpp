@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // An error box blocks the main window for assistive technology as it does for mouse and keys:
 // voice control and switch access press buttons through their AT-SPI action, and a screen reader
 // may write a field's text, without the window being reachable. Behind the box neither reaches

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # The Orca step beside the user's own Orca: a process of this user named "orca" (here a stand-in,
 # sleep under that name, which is all that Orca 43 looks for) runs first. The step must skip in
 # one line, exit 0, and leave that process running.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # The reading point with a real screen reader: Orca, headless, on the display and buses that
 # tests/atspi/run_atspi.sh started, speaking through a speech-dispatcher of its own with the
 # dummy output module (no sound). The AT-SPI test runs again and waits after each key until Orca

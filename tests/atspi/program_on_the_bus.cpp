@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "tests/atspi/program_on_the_bus.h"
 
 #include "tests/x11/input.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // What a screen reader receives from the drawing window's reading point, on the bus a screen
 // reader listens on (AT-SPI), when the user's keys and clicks reach the program through the X
 // server: the program runs as a user starts it, a click of the user's pointer (XTEST) on "f

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Runs the AT-SPI tests (tests/atspi/: the drawing window's reading point, the About window) on a
 # real X server with a window manager, with a session bus and an AT-SPI bus of its own (the
 # buses a screen reader and the program meet on); then, where Orca is installed, the same keys

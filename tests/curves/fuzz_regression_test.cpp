@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Inputs from fuzzing the core (fuzz/, scripts/fuzz.sh): each fault a fuzzer found, and the hardest
 // boundary cases their properties rest on, where two rules meet at the end of a range, so that
 // the ordinary (and the sanitizer) test run checks them every time.

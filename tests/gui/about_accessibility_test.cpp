@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The About window for a screen reader or voice control user: what the window says reaches the
 // listener when it opens (its lines take no focus and are never read on their own), and the
 // web-address line can be opened through its accessible action, as a click opens it.

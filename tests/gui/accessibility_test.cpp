@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // What can go wrong for a screen reader or speech control user, checked over every control of the
 // windows rather than copied from the forms: a control without a name or description, a button
 // whose name leaves out its caption, a label read out with a stale text, a drawing description

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "app/error_display.h"
 #include "numbers/errors.h"
 #include "tests/gui/main_window_fixture.h"

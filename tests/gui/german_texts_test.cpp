@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The texts that Qt itself writes (the menus of the fields and the scroll bar, the names of keys)
 // are German like the program's own, read from the menus as they are drawn.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "app/run_end.h"
 #include "tests/gui/watchdog.h"
 #include "tests/gui/window_system.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Help where a desktop user looks for it: a control's description as its tooltip, and Shift+F10
 // for the context menu. Checked over every control of the windows, then on the real X server
 // with the pointer and the keyboard going through the server (XTEST).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Input no one means to type, and a long session: a million characters in a field must fail fast
 // with a box that fits on the screen, and ten thousand commands, ten thousand error boxes or a
 // megabyte pasted again and again must not make the program grow.

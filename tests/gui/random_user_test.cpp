@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // A user who types anything anywhere and presses whatever is on the screen. After every action the
 // program must still run, every field must show exactly what was typed into it, the visible windows
 // must be those the window rules allow, and an error box must have closed again. The run is seeded;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The reading point seen: the ring (or the triangle) and the box that the drawing window paints
 // over its picture for each key and click, what reaches the screen of it, and that the picture,
 // the copy and the window stay as the plot left them. On the offscreen platform the window's own

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The drawing window's keys read the curves for a screen reader through its reading point: what
 // each key makes Qt's accessibility layer tell a screen reader (the events, the name it then
 // reads), and that nothing in the picture or on the clipboard changes.

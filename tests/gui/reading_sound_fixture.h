@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The sound tests' window set and keys (tests/gui/reading_sound_test.cpp and the others): the

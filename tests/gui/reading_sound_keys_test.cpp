@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The sound's keys beyond H, as the private PulseAudio of tests/sound/run_sound.sh plays them:
 // the sweep's length and the volume (said, kept for the session), from the reading point to an
 // edge, pause and go on, and all curves in turn. Each sound is recorded from the null sink's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The drawing window's sound against the sound server as it behaves beside a user's keys: a held
 // H, the stream after the sound, a server that never answers and one that plays late. The
 // private PulseAudio of tests/sound/run_sound.sh plays and its null sink's monitor is recorded;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The drawing window's curve as sound, as the desktop's sound server plays it: H plays the
 // reading's curve, each step its column's tone, a key or a new picture stops it, and the reading
 // point follows the sweep. The sound goes to a private PulseAudio with a null sink

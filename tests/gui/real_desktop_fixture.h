@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the tests on a real display server share: on X11 (QT_QPA_PLATFORM=xcb) with a window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The windows on a real display server: what reaches the screen and where the window manager puts
 // the windows. On X11 (QT_QPA_PLATFORM=xcb) with a window manager these read the X server itself
 // and click through it; on other platforms they skip, naming what is missing.

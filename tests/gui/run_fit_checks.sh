@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # The windows on the screens and at the densities that the X11 run's large screen at scale 1 does
 # not show, each on an X server and under a window manager of its own, with the user's input
 # through the X server as in the X11 run:

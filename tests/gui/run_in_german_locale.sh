@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Runs the German-session tests under LC_ALL=de_DE.UTF-8 for real: the C library takes the locale
 # too, not only Qt. Where the machine has no such locale, it is built with localedef (from the
 # locales package's sources) into a temporary directory that LOCPATH names.

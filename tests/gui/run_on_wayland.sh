@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Natively on Wayland, under weston's headless compositor of its own (no X server in reach):
 # the program starts on Wayland by its own choice, and the CTest tests labelled wayland (the
 # session of every command) pass; FullScreen on small outputs at scales 2 and 1, and in sway's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Runs the GUI tests on real X servers with a window manager: two Xvfb with a window manager
 # each, then the CTest tests labelled x11, one process each, split between the two displays by
 # CTest and one at a time on each (a display's tests share its screen and its focus).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Where a frame goes on the available area of the screen: exactly where it is while it fits,
 // else moved in keeping its size, and shrunk only in the direction in which it is larger.
 #include "placement/screen_fit.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // One session of every command, driven by mouse clicks and typed-in field texts only, waiting
 // for nothing but what every platform does (exposure). It runs on every platform, and is what
 // runs natively on Wayland: a compositor without a keyboard seat (weston's headless one) neither

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The drawing under light and dark desktop themes: black lines stay readable on its background,
 // and the curve colours stay as they are; the main window follows the theme.
 #include "curves/readable_background.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The drawing window moved between screens of different density. These run in a registration of
 // their own on two offscreen screens side by side (tests/gui/two_screens.json), the right one at
 // a device pixel ratio of 2 (QT_SCREEN_SCALE_FACTORS=rechts=2); elsewhere they skip.

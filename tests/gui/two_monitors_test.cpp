@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The windows on a screen of two monitors side by side (RandR), as tests/gui/run_fit_checks.sh
 // sets it up under openbox and metacity, with docks that reserve edges of single monitors: the
 // main window starts on the primary monitor, and every other window opens on the monitor that

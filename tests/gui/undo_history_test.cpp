@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The fields' undo history: typing and undoing an ordinary text are as in a plain line edit, and
 // edits that would keep more than undoHistoryLimit characters in the history leave none behind
 // them (a line edit keeps 16 bytes for each character inserted or removed, and a pasted megabyte

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // FullScreen and "f zeichnen" natively on Wayland, on an output smaller than FullScreen's
 // 1024 x 768 in logical pixels (683 x 384 at scale 2, as a 1366 x 768 laptop at 200 %): a client
 // cannot place its window there, but it asks for no more than fits the output, and the picture

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Every window within the screen on a real X server with a window manager, and every button of
 // the main window where the user can click it. ./test.sh runs these also on screens of 1366 x 768
 // (at the scales 1, 1.25, 1.5 and 2 and with large text, Xft.dpi 120) and 1920 x 1080 (at 1.5 and

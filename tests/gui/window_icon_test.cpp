@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The window icon as the X server holds it (_NET_WM_ICON), which window managers draw in title
 // bars, task lists and window switchers: every window maps with its small sizes, and the larger
 // ones follow within the first second of start-up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // A plot drawn for the window that the window manager gives, on a real X server: the picture has
 // the client size the X server has, with its axes across the whole of it through the window's own
 // centre, and the description names the range that the picture shows. ./test.sh runs these also

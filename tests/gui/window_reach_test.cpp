@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The three windows within the user's reach on a real X server with a window manager: windows
 // that stack freely, one task-list entry, minimizing together, and one activation per command. The
 // input goes through the X server at screen points, as the user's pointer gives it, and the task

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // F6 between the main window and the drawing window, as desktops move between the parts of one
 // program: the keys as the keyboard sends them to the active window (through the X server where
 // a window manager runs).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The oracle of formatNumber, shared by its test and its fuzz target.

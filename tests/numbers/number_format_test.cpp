@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "numbers/number_format.h"
 #include "tests/numbers/number_format_reference.h"
 

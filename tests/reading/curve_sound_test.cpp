@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // The curve as sound: what the ear gets from each column of the buffer, measured on the samples
 // (the pitch of the tone, the pan, the rustle, the clicks), against the rows they came from.
 

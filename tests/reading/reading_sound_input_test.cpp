@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // What the reading gives the ear: the columns of its curve as the trace placed their samples, and
 // the point moving with the sound.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The cues of a column's named points and of the y-axis as heard in one channel from the

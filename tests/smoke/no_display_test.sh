@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Started where no display server answers, the program says so in one German line on stderr and
 # ends with exit code 1: no Qt fatal error, no abort, no core dump. Needs no display.
 # Usage: tests/smoke/no_display_test.sh KURVALON

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // Waits until a top-level window with the given name is mapped, then sends it the close request
 // a window manager sends for the close box or Alt+F4: a WM_PROTOCOLS client message carrying
 // WM_DELETE_WINDOW. Usage: send_close_request NAME TIMEOUT_SECONDS. Exit code 0 once sent,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Under a real X server of its own (Xvfb, no window manager): the program starts, its window
 # "Kurvalon" is mapped, a close request on it ends the program within a few seconds, exit code 0.
 # Usage: smoke_test.sh KURVALON SEND_CLOSE_REQUEST

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+# SPDX-License-Identifier: MIT
 # Runs the drawing window's sound tests (tests/gui/reading_sound_test.cpp) on a real X server with
 # a window manager, with a sound server of their own: PulseAudio with a null sink and nothing
 # else, on a socket in a private folder, with a private home and runtime folder, so that no test

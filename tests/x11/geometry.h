@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Points, sizes and rectangles in the X server's pixels: on the root window, that is the screen,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 #include "tests/x11/input.h"
 
 #include <X11/extensions/XTest.h>

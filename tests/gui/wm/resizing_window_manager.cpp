@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // A window manager for the tests that gives a window a smaller client area than it asks for, as a
 // window manager of a small screen or a tiling one does: at most the size given on the command
 // line (WIDTHxHEIGHT, in the X server's pixels). It draws no frames, maps every window as it is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 die Kurvalon-Entwickler
+// SPDX-License-Identifier: MIT
+
 // A dock for the tests, as a desktop's panel is one: a window of the dock type
 // (_NET_WM_WINDOW_TYPE_DOCK) at a place of the screen that reserves the edge it stands at
 // (_NET_WM_STRUT_PARTIAL, and the older _NET_WM_STRUT), which window managers keep other windows
