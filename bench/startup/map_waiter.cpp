@@ -6,6 +6,8 @@
 // Usage: map_waiter TITLE HOLD_MS PROGRAM [ARGS...]
 // Prints one line: "<milliseconds> <peak KiB>". Needs a server without a window manager, so that
 // top-level windows are children of the root window.
+#include "bench/startup/child_process.h"
+
 #include "tests/x11/properties.h"
 #include "tests/x11/window_manager.h"
 
@@ -19,39 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-double secondsSince(const timespec &start)
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec - start.tv_sec)
-        + static_cast<double>(now.tv_nsec - start.tv_nsec) * 1e-9;
-}
-
-// VmHWM is the peak resident set size so far, in KiB.
-long peakResidentKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
-}
-
-bool waitForExit(pid_t pid, int timeoutMs)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return true;
-        usleep(10000);
-    }
-    return false;
-}
-
-} // namespace
+using startup::peakResidentKiB;
+using startup::secondsSince;
+using startup::waitForExit;
 
 int main(int argc, char *argv[])
 {

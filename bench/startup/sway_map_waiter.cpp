@@ -8,6 +8,8 @@
 // compositor's close does (the IPC's "kill", an xdg_toplevel close).
 // Usage: sway_map_waiter SWAYSOCK HOLD_MS PROGRAM [ARGS...]
 // Prints one line: "<milliseconds> <peak KiB>".
+#include "bench/startup/child_process.h"
+
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -23,41 +25,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using startup::peakResidentKiB;
+using startup::secondsSince;
+using startup::waitForExit;
+
 namespace {
 
 constexpr char magic[] = "i3-ipc";
 constexpr std::uint32_t runCommand = 0;
 constexpr std::uint32_t subscribe = 2;
 constexpr std::uint32_t windowEvent = 0x80000003u;
-
-double secondsSince(const timespec &start)
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec - start.tv_sec)
-        + static_cast<double>(now.tv_nsec - start.tv_nsec) * 1e-9;
-}
-
-long peakResidentKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
-}
-
-bool waitForExit(pid_t pid, int timeoutMs)
-{
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return true;
-        usleep(10000);
-    }
-    return false;
-}
 
 int connectTo(const char *path)
 {
