@@ -73,20 +73,6 @@ std::vector<AtspiAccessible *> childrenOf(AtspiAccessible *object)
     return children;
 }
 
-// Runs the object's action of that name; false where it has none or the program refused it.
-bool runAction(AtspiAccessible *object, const std::string &name)
-{
-    const std::vector<std::string> names = actionNames(object);
-    AtspiAction *action = atspi_accessible_get_action_iface(object);
-    bool ran = false;
-    for (std::size_t i = 0; i < names.size() && action && !ran; ++i)
-        if (names[i] == name)
-            ran = atspi_action_do_action(action, static_cast<gint>(i), nullptr);
-    if (action)
-        g_object_unref(action);
-    return ran;
-}
-
 TEST_F(AboutWindowOverAtSpi, ItsDescriptionHoldsItsLinesAndTheWebLineOpensThePageOnce)
 {
     AtspiAccessible *button = nullptr;

@@ -85,6 +85,19 @@ std::vector<std::string> actionNames(AtspiAccessible *object)
     return names;
 }
 
+bool runAction(AtspiAccessible *object, const std::string &name)
+{
+    const std::vector<std::string> names = actionNames(object);
+    AtspiAction *action = atspi_accessible_get_action_iface(object);
+    bool ran = false;
+    for (std::size_t i = 0; i < names.size() && action && !ran; ++i)
+        if (names[i] == name)
+            ran = atspi_action_do_action(action, static_cast<gint>(i), nullptr);
+    if (action)
+        g_object_unref(action);
+    return ran;
+}
+
 std::optional<x11::Rect> extentsOf(AtspiAccessible *object)
 {
     AtspiComponent *component = atspi_accessible_get_component_iface(object);

@@ -33,6 +33,8 @@ std::string descriptionOf(AtspiAccessible *object);
 bool hasState(AtspiAccessible *object, AtspiStateType state);
 // The names of the object's actions, in their order; empty where it has none.
 std::vector<std::string> actionNames(AtspiAccessible *object);
+// Runs the object's action of that name; false where it has none or the program refused it.
+bool runAction(AtspiAccessible *object, const std::string &name);
 // Where the object is on the screen, in the X server's pixels.
 std::optional<x11::Rect> extentsOf(AtspiAccessible *object);
 
