@@ -117,8 +117,11 @@ bool MinimizedTogether::eventFilter(QObject *watched, QEvent *event)
             minimizeDrawingWindow();
     } else if (!minimized && wasMinimized) {
         // Only what went with the main window comes back; a window hidden or brought back in the
-        // meantime stays as it is.
-        if (takenAlong && drawingWindow.isVisible() && drawingWindow.isMinimized())
+        // meantime stays as it is. A minimizing the window manager has not yet answered counts as
+        // minimized: until it does, the window system can still report the restore before it, and
+        // the drawing window shows as not minimized for a moment.
+        if (takenAlong && drawingWindow.isVisible()
+            && (drawingWindow.isMinimized() || minimizeAsked.isValid()))
             bringBackDrawingWindow();
         takenAlong = false;
     }

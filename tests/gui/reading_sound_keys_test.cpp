@@ -87,13 +87,16 @@ protected:
     std::optional<QString> monitor;
 };
 
-// The burst is the expected sound, sample for sample, from where the burst begins (the monitor
-// can lose the first millisecond or so) to its end, which is silent, faded out.
+// The burst is the expected sound, sample for sample, from where the burst begins to its end,
+// which is silent, faded out. The monitor loses the sound's head up to the recorder's piece
+// (10 ms) that was under way when the sound began: the server had sent that piece's silence
+// already. That piece can lie before the recorder's cut, so the sound's first frame, where the
+// end puts it, can come before the recording's first one.
 void expectPlayed(const std::vector<float> &samples, Burst burst,
                   const kurvalon::SoundBuffer &expected)
 {
     const std::int64_t start = burst.second + 1 - expected.frames();
-    ASSERT_GE(start, 0);
+    ASSERT_LE(start, burst.first) << "longer than planned";
     EXPECT_LT(burst.first - start, kurvalon::soundRate / 100) << "as long as planned";
     std::int64_t differing = 0;
     for (std::int64_t frame = burst.first - start; frame < expected.frames(); ++frame)

@@ -187,6 +187,10 @@ TEST_F(WindowReach, MinimizingTheMainWindowTakesTheDrawingWindowAlongAndBack)
     EXPECT_TRUE(shownOnScreen(form1(), true));
     EXPECT_TRUE(shownOnScreen(form2(), true)) << "the drawing window did not come back";
     EXPECT_EQ(form2().picture().image(), picture) << "the picture changed";
+    // The program answers the restore by putting the main window in front once the drawing
+    // window is exposed; a click before the window manager has done that would have the main
+    // window come in front after it, its shadow on the picture.
+    EXPECT_TRUE(waitUntilActive(form1()));
     clickTheDrawingWindow();
     EXPECT_EQ(screenAgainstPicture(), "");
     EXPECT_EQ(taskListAfterwards(), oneEntry);
