@@ -63,6 +63,14 @@ void MinimizedTogether::restoreDrawingWindow()
 {
     watchDrawingHandle();
     restoring.start();
+    // Within the window's own report that it was minimized, the widget still has the state
+    // before it (Qt updates it once the report has passed this filter), and a widget asked for
+    // the state it believes it has does nothing: the restore goes to the window itself then.
+    QWindow *handle = drawingWindow.windowHandle();
+    if (handle && (handle->windowStates() & Qt::WindowMinimized) && !drawingWindow.isMinimized()) {
+        handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+        return;
+    }
     drawingWindow.setWindowState(drawingWindow.windowState() & ~Qt::WindowMinimized);
 }
 
