@@ -15,6 +15,7 @@
 #include "tests/reading/sound_analysis.h"
 
 #include <QAccessible>
+#include <QByteArray>
 
 #include <X11/keysym.h>
 
@@ -55,6 +56,23 @@ inline double milliseconds(SoundRecording::Clock::duration span)
 {
     return std::chrono::duration<double, std::milli>(span).count();
 }
+
+// The sound server this test's sounds go to, for as long as it lives; the one before again after.
+class SoundServerAddress
+{
+public:
+    explicit SoundServerAddress(const QByteArray &address)
+        : before(qgetenv("PULSE_SERVER"))
+    {
+        qputenv("PULSE_SERVER", address);
+    }
+    ~SoundServerAddress() { qputenv("PULSE_SERVER", before); }
+    SoundServerAddress(const SoundServerAddress &) = delete;
+    SoundServerAddress &operator=(const SoundServerAddress &) = delete;
+
+private:
+    QByteArray before;
+};
 
 class ReadingSoundTest : public MainWindowFixture
 {

@@ -84,6 +84,9 @@ protected:
         ASSERT_TRUE(waitToHear(text, 12000)) << "heard: " << heardName();
     }
 
+    // H, and the parabola's sweep heard once, as planned.
+    void expectHPlays(const kurvalon::SweepPlan &plan);
+
     std::optional<QString> monitor;
 };
 
@@ -111,6 +114,17 @@ kurvalon::SweepPlan planOf(int seconds, int tenths, std::size_t from = 0, bool l
     return {seconds * std::int64_t {kurvalon::soundRate}, tenths / 10.0, from, leftward};
 }
 
+void ReadingSoundKeysTest::expectHPlays(const kurvalon::SweepPlan &plan)
+{
+    const auto recorder = record();
+    pressToHear(hKey, endOfParabola);
+    recorder->recording.recordUntilQuiet(kurvalon::soundRate / 20);
+    const auto bursts = recorder->bursts();
+    ASSERT_EQ(bursts.size(), 1u);
+    expectPlayed(recorder->samples(), bursts.front(),
+                 kurvalon::sweepSound(point().curveReading().soundInput(), plan));
+}
+
 TEST_F(ReadingSoundKeysTest, TheLengthAndTheVolumeAreSaidAndKeptForTheSession)
 {
     ASSERT_NO_FATAL_FAILURE(plotParabola());
@@ -120,27 +134,13 @@ TEST_F(ReadingSoundKeysTest, TheLengthAndTheVolumeAreSaidAndKeptForTheSession)
         pressToHear(minusKey, said);
     // A new picture ends the reading, not the choices.
     ASSERT_NO_FATAL_FAILURE(plotParabola());
-    {
-        const auto recorder = record();
-        pressToHear(hKey, endOfParabola);
-        recorder->recording.recordUntilQuiet(kurvalon::soundRate / 20);
-        const auto bursts = recorder->bursts();
-        ASSERT_EQ(bursts.size(), 1u);
-        expectPlayed(recorder->samples(), bursts.front(),
-                     kurvalon::sweepSound(point().curveReading().soundInput(), planOf(5, 7)));
-    }
+    ASSERT_NO_FATAL_FAILURE(expectHPlays(planOf(5, 7)));
     pressToHear(oneKey, "Dauer 1 Sekunde");
     // Four steps up from 70 stop at the full volume.
     for (const char *said : {"Lautstärke 80 Prozent", "Lautstärke 90 Prozent",
                              "Lautstärke 100 Prozent", "Lautstärke 100 Prozent"})
         pressToHear(plusKey, said);
-    const auto recorder = record();
-    pressToHear(hKey, endOfParabola);
-    recorder->recording.recordUntilQuiet(kurvalon::soundRate / 20);
-    const auto bursts = recorder->bursts();
-    ASSERT_EQ(bursts.size(), 1u);
-    expectPlayed(recorder->samples(), bursts.front(),
-                 kurvalon::sweepSound(point().curveReading().soundInput(), planOf(1, 10)));
+    expectHPlays(planOf(1, 10));
 }
 
 TEST_F(ReadingSoundKeysTest, RAndLPlayFromTheReadingPointToTheRightAndBackToTheLeftEdge)

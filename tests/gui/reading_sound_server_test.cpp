@@ -214,13 +214,7 @@ TEST_F(ReadingSoundServerTest, AServerThatNeverAnswersIsToldAlsoWhenAKeyStopsThe
     std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
     ASSERT_EQ(listen(silent, 8), 0);
-    const QByteArray server = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:" + path);
-    struct Restore
-    {
-        QByteArray value;
-        ~Restore() { qputenv("PULSE_SERVER", value); }
-    } restore {server};
+    const SoundServerAddress silentServer("unix:" + path);
 
     setFields({"0", "0", "0", "1", "0", "-1", "50"}); // x^2 - 1
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));

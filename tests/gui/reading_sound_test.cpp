@@ -398,13 +398,7 @@ TEST_F(ReadingSoundTest, EscapeAnotherKeyOrANewPictureStopsTheSoundAtOnce)
 TEST_F(ReadingSoundTest, WithoutASoundServerTheFirstHSaysSoAndNothingElseChanges)
 {
     // An address where no sound server answers, for this window set's connection.
-    const QByteArray server = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/kurvalon-test/native");
-    struct Restore
-    {
-        QByteArray value;
-        ~Restore() { qputenv("PULSE_SERVER", value); }
-    } restore {server};
+    const SoundServerAddress nowhere("unix:/nonexistent/kurvalon-test/native");
 
     setFields({"0", "0", "0", "1", "0", "-1", "50"}); // x^2 - 1
     ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
