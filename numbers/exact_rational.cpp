@@ -115,7 +115,7 @@ Rational::Rational(Integer numerator, Integer denominator)
     const std::size_t twos = std::min(numerator.trailingZeros(), denominator.trailingZeros());
     numerator = numerator.shiftedRight(twos);
     denominator = denominator.shiftedRight(twos);
-    const bool powerOfTwo = denominator.shiftedRight(denominator.trailingZeros()) == Integer(1);
+    const bool powerOfTwo = denominator.bits() == denominator.trailingZeros() + 1;
     const Integer common = powerOfTwo ? Integer(1) : gcd(numerator, denominator);
     num = common == Integer(1) ? std::move(numerator) : numerator / common;
     den = common == Integer(1) ? std::move(denominator) : denominator / common;

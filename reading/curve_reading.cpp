@@ -244,8 +244,10 @@ void CurveReading::moveTo(std::size_t curve, std::int64_t column)
 {
     if (curve >= curves.size())
         return;
-    if (!started)
+    if (!started) {
         (void)start(curve, column);
+        return;
+    }
     at.curve = curve;
     at.column = std::clamp<std::int64_t>(column, 0, current().lastColumn());
 }
@@ -257,11 +259,7 @@ std::string CurveReading::curveName(std::size_t curve) const
 
 void CurveReading::moveTo(std::int64_t column)
 {
-    if (curves.empty())
-        return;
-    if (!started)
-        (void)start(curves.size() - 1, column);
-    at.column = std::clamp<std::int64_t>(column, 0, current().lastColumn());
+    moveTo(soundCurve(), column);
 }
 
 std::string CurveReading::here()

@@ -362,6 +362,7 @@ CurvesSound curvesSound(const std::vector<SoundInput> &inputs, const SweepPlan &
     CurvesSound out;
     std::vector<SweepPlan> plans(inputs.size(), plan);
     std::int64_t total = 0;
+    std::vector<std::int64_t> lengths;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         if (i > 0) {
             plans[i].from = 0;
@@ -369,7 +370,8 @@ CurvesSound curvesSound(const std::vector<SoundInput> &inputs, const SweepPlan &
         }
         total += namePauseFrames;
         out.starts.push_back(total);
-        total += sweepLength(inputs[i], plans[i]);
+        lengths.push_back(sweepLength(inputs[i], plans[i]));
+        total += lengths.back();
     }
     // Rendered in place, each curve in a thread of its own: the sweeps of all four curves at
     // the longest length are 36 s of sound, 14 MB, and one thread takes longer than the 10 ms
@@ -378,7 +380,7 @@ CurvesSound curvesSound(const std::vector<SoundInput> &inputs, const SweepPlan &
     {
         std::vector<std::jthread> renderers;
         for (std::size_t i = 0; i < inputs.size(); ++i)
-            if (sweepLength(inputs[i], plans[i]) > 0)
+            if (lengths[i] > 0)
                 renderers.emplace_back(renderSweep, std::cref(inputs[i]), std::cref(plans[i]),
                                        out.sound.samples.data() + 2 * out.starts[i]);
     }

@@ -3,16 +3,19 @@
 
 #include "reading/sound_words.h"
 
-#include <iterator>
-
 namespace kurvalon::sound_words {
+
+std::string listed(std::span<const char *const> items, const char *last)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += std::string(items[i]) + (i + 1 == items.size() ? last : ", ");
+    return text;
+}
 
 std::string helpWithSound(const std::string &help)
 {
-    std::string text = help + "; für das Ohr: ";
-    for (const char *line : keyLines)
-        text += std::string(line) + (line == keyLines[std::size(keyLines) - 1] ? ". " : ", ");
-    return text + cues;
+    return help + "; für das Ohr: " + listed(keyLines, ". ") + cues;
 }
 
 std::string sweepLength(int seconds)

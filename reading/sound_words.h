@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <span>
 #include <string>
 
 // What the curve's sound keys say (drawing/reading_sound.h), and how the keys and the sound's
@@ -19,6 +20,10 @@ inline constexpr const char *keyLines[] = {
 constexpr const char *cues
     = "Im Ton: eine Nullstelle ein Klick, ein Wendepunkt zwei Klicks, ein Hochpunkt ein hoher "
       "Piepton, ein Tiefpunkt ein tiefer, die y-Achse ein leises Ticken, unter null ein Rauschen";
+
+// The items one after another, ", " between them and last after the last one: how the key
+// sentence and the help list the keys.
+std::string listed(std::span<const char *const> items, const char *last);
 
 // The reading point's help with the sound's keys and cues after it.
 std::string helpWithSound(const std::string &help);

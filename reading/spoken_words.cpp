@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 
 namespace kurvalon {
 
@@ -54,10 +53,7 @@ constexpr const char *click = "ein Klick liest die Kurve an der Stelle";
 
 std::string keysSentence()
 {
-    std::string text = "Tasten: ";
-    for (const char *key : keys)
-        text += std::string(key) + (key == keys[std::size(keys) - 1] ? "; " : ", ");
-    return text + click;
+    return "Tasten: " + sound_words::listed(keys, "; ") + click;
 }
 
 std::string keysTooltip()
