@@ -6,8 +6,6 @@
 void PlotHistory::plotted(std::optional<kurvalon::CurveKind> kind,
                           const kurvalon::PlotState &before, const kurvalon::FieldReader &fields)
 {
-    if (!kind)
-        commands.clear();
     Command command {kind, before, {}};
     for (std::size_t field = 0; field < command.fields.size(); ++field)
         command.fields[field] = fields(static_cast<int>(field) + 1);

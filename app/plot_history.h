@@ -26,8 +26,8 @@ class PlotHistory
 public:
     // The picture was erased ("Clear", or the window shown again, empty).
     void erased() { commands.clear(); }
-    // A plot of this curve, or "FullScreen" (none), that started from state before and read
-    // these fields.
+    // A plot of this curve, or "FullScreen" (none, which erases first: erased() comes before
+    // it), that started from state before and read these fields.
     void plotted(std::optional<kurvalon::CurveKind> kind, const kurvalon::PlotState &before,
                  const kurvalon::FieldReader &fields);
     bool empty() const { return commands.empty(); }

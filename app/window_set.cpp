@@ -19,7 +19,7 @@ WindowSet::WindowSet(UrlOpener &opener)
     mainWindow->setCompanions(*drawingWindow, *aboutWindow);
     drawingWindow->opensBeside(*mainWindow);
     QObject::connect(drawingWindow.get(), &TForm2::shownByPlot, minimizedTogether.get(),
-                     [together = minimizedTogether.get()] { together->plotShowedDrawingWindow(); });
+                     &MinimizedTogether::plotShowedDrawingWindow);
 }
 
 WindowSet::~WindowSet() = default;

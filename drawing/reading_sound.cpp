@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -158,7 +159,6 @@ bool ReadingSound::soundKey(const QKeyEvent &key)
         if (repeat)
             return true;
         const auto marker = point.curveReading().marker();
-        const std::size_t last = point.curveReading().soundInput().columns.size();
         switch (key.key()) {
         case Qt::Key_H:
             play({});
@@ -167,9 +167,10 @@ bool ReadingSound::soundKey(const QKeyEvent &key)
             play({false, marker ? static_cast<std::size_t>(marker->column) : 0, false, false});
             break;
         case Qt::Key_L:
+            // Without a reading, from the right edge, where play() clamps any column to.
             play({false,
                   marker ? static_cast<std::size_t>(marker->column)
-                         : std::max<std::size_t>(last, 1) - 1,
+                         : std::numeric_limits<std::size_t>::max(),
                   true, false});
             break;
         case Qt::Key_A:
@@ -254,14 +255,14 @@ void ReadingSound::play(Play what)
         patience.start();
     playing = what;
     named = 0;
-    columns = widths.front();
+    sweeping = true;
     asked.start();
     following.start();
 }
 
 void ReadingSound::pauseOrGoOn()
 {
-    if (columns > 0) {
+    if (sweeping) {
         const Play was = playing;
         stop();
         paused = was;
@@ -308,17 +309,17 @@ void ReadingSound::playStep()
 
 bool ReadingSound::stop()
 {
-    const bool curve = columns > 0;
+    const bool curve = sweeping;
     if (sound)
         sound->stop();
     following.stop();
-    columns = 0;
+    sweeping = false;
     return curve;
 }
 
 void ReadingSound::follow()
 {
-    if (!sound || columns == 0) {
+    if (!sound || !sweeping) {
         following.stop();
         return;
     }
@@ -354,7 +355,7 @@ void ReadingSound::follow()
     }
     if (!progress.active) {
         // Played to its end (or the server went away while it played): the reading there.
-        columns = 0;
+        sweeping = false;
         following.stop();
         point.announce(QString::fromStdString(reading.here()));
     }

@@ -90,9 +90,9 @@ private:
     int seconds = kurvalon::firstSweep;
     int volume = kurvalon::volumeSteps; // tenths
 
-    // The curves that play, 0 while none does: one, or all in drawing order (curves[i] starts at
-    // frame starts[i], named once `named` passes it).
-    std::size_t columns = 0;
+    // Whether curves play: one, or all in drawing order (curves[i] starts at frame starts[i],
+    // named once `named` passes it).
+    bool sweeping = false;
     Play playing;
     std::vector<std::size_t> curves;
     std::vector<std::int64_t> starts;
