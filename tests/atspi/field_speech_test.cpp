@@ -108,14 +108,6 @@ protected:
     std::optional<Utterances> orca;
 };
 
-void writeText(AtspiAccessible *field, const std::string &contents)
-{
-    AtspiEditableText *editable = atspi_accessible_get_editable_text_iface(field);
-    ASSERT_NE(editable, nullptr);
-    atspi_editable_text_set_text_contents(editable, contents.c_str(), nullptr);
-    g_object_unref(editable);
-}
-
 TEST_F(FieldsHeard, TabIntoAFieldSaysItsNameThenItsWholeValueOnce)
 {
     const std::string before = "Konstantes Glied a0";
@@ -135,7 +127,7 @@ TEST_F(FieldsHeard, TabIntoAFieldSaysItsNameThenItsWholeValueOnce)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        writeText(field.get(), c.value);
+        ASSERT_TRUE(writeText(field.get(), c.value)) << "no editable text";
         ASSERT_TRUE(clickOnNamed("text", before));
         quietAgain();
         orca->mark();

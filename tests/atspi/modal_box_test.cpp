@@ -62,25 +62,6 @@ protected:
     }
 };
 
-std::string textOf(AtspiAccessible *field)
-{
-    AtspiText *text = atspi_accessible_get_text_iface(field);
-    gchar *value = text ? atspi_text_get_text(text, 0, -1, nullptr) : nullptr;
-    std::string copy = value ? value : "";
-    g_free(value);
-    if (text)
-        g_object_unref(text);
-    return copy;
-}
-
-void writeText(AtspiAccessible *field, const std::string &contents)
-{
-    AtspiEditableText *editable = atspi_accessible_get_editable_text_iface(field);
-    ASSERT_NE(editable, nullptr);
-    atspi_editable_text_set_text_contents(editable, contents.c_str(), nullptr);
-    g_object_unref(editable);
-}
-
 TEST_F(ModalBoxOverAtSpi, PressesAndEditsBehindTheBoxDoNotReachTheMainWindow)
 {
     AtspiAccessible *found = nullptr;
@@ -92,7 +73,7 @@ TEST_F(ModalBoxOverAtSpi, PressesAndEditsBehindTheBoxDoNotReachTheMainWindow)
     ASSERT_TRUE(button) << "no button f zeichnen";
 
     // Before any box both reach the window: a text that f zeichnen refuses with a box.
-    writeText(field.get(), "a");
+    ASSERT_TRUE(writeText(field.get(), "a")) << "no editable text";
     ASSERT_TRUE(spinUntil([&] { return textOf(field.get()) == "a"; }, std::chrono::seconds(3)))
         << "the field's text was not written: " << textOf(field.get());
     ASSERT_TRUE(runAction(button.get(), "Press"));
@@ -101,7 +82,7 @@ TEST_F(ModalBoxOverAtSpi, PressesAndEditsBehindTheBoxDoNotReachTheMainWindow)
 
     for (int i = 0; i < 4; ++i)
         runAction(button.get(), "Press");
-    writeText(field.get(), "b");
+    ASSERT_TRUE(writeText(field.get(), "b")) << "no editable text";
     settle();
     EXPECT_EQ(boxCount(), 1u) << "presses behind the box ran the command";
     EXPECT_EQ(textOf(field.get()), "a") << "an edit behind the box reached the field";
@@ -120,7 +101,7 @@ TEST_F(ModalBoxOverAtSpi, PressesAndEditsBehindTheBoxDoNotReachTheMainWindow)
     EXPECT_EQ(boxCount(), 0u) << "a press behind the box ran once the box was closed";
 
     // Unblocked again, an edit reaches the field.
-    writeText(field.get(), "1");
+    ASSERT_TRUE(writeText(field.get(), "1")) << "no editable text";
     EXPECT_TRUE(spinUntil([&] { return textOf(field.get()) == "1"; }, std::chrono::seconds(3)))
         << "the field is still blocked: " << textOf(field.get());
 }

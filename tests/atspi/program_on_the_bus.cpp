@@ -98,6 +98,27 @@ bool runAction(AtspiAccessible *object, const std::string &name)
     return ran;
 }
 
+std::string textOf(AtspiAccessible *field)
+{
+    AtspiText *text = atspi_accessible_get_text_iface(field);
+    gchar *value = text ? atspi_text_get_text(text, 0, -1, nullptr) : nullptr;
+    std::string copy = value ? value : "";
+    g_free(value);
+    if (text)
+        g_object_unref(text);
+    return copy;
+}
+
+bool writeText(AtspiAccessible *field, const std::string &contents)
+{
+    AtspiEditableText *editable = atspi_accessible_get_editable_text_iface(field);
+    if (!editable)
+        return false;
+    atspi_editable_text_set_text_contents(editable, contents.c_str(), nullptr);
+    g_object_unref(editable);
+    return true;
+}
+
 std::optional<x11::Rect> extentsOf(AtspiAccessible *object)
 {
     AtspiComponent *component = atspi_accessible_get_component_iface(object);

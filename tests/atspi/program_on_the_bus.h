@@ -35,6 +35,11 @@ bool hasState(AtspiAccessible *object, AtspiStateType state);
 std::vector<std::string> actionNames(AtspiAccessible *object);
 // Runs the object's action of that name; false where it has none or the program refused it.
 bool runAction(AtspiAccessible *object, const std::string &name);
+// A field's whole text; empty where it has none.
+std::string textOf(AtspiAccessible *field);
+// Replaces a field's text as a screen reader or voice control does; false where the object is no
+// editable text.
+bool writeText(AtspiAccessible *field, const std::string &contents);
 // Where the object is on the screen, in the X server's pixels.
 std::optional<x11::Rect> extentsOf(AtspiAccessible *object);
 

@@ -33,7 +33,6 @@ using namespace std::chrono_literals;
 using namespace reading_sound_test;
 using Clock = SoundRecording::Clock;
 
-const char *const fIsX[] = {"0", "0", "0", "0", "1", "0", "50"};
 const Key homeKey {Qt::Key_Home, false, XK_Home};
 const char *const endOfX = "f, schwarz. x = 5,86: y = 5,86, oberhalb des Bildes, rechter Rand";
 
@@ -42,8 +41,7 @@ class ReadingSoundServerTest : public ReadingSoundTest
 protected:
     void plotX()
     {
-        for (int number = 1; number <= 7; ++number)
-            edit(number)->setText(QString::fromUtf8(fIsX[number - 1]));
+        setFields({"0", "0", "0", "0", "1", "0", "50"}); // x
         ASSERT_NO_FATAL_FAILURE(plotToDrawingWindow("Button1"));
     }
 
